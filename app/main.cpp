@@ -1,0 +1,8 @@
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    (void)argc;
+    (void)argv;
+    std::puts("silkline");
+    return 0;
+}
