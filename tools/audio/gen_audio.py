@@ -1,0 +1,491 @@
+#!/usr/bin/env python3
+"""Silkline's sound and music, synthesised from scratch.
+
+Everything is made here from plain oscillators, envelopes and a pinch of seeded
+noise, so the WAV files in assets/ can be rebuilt byte for byte at any time:
+
+    python3 tools/audio/gen_audio.py            # writes assets/sounds and assets/music
+
+Only the Python standard library is used. Output: 16-bit mono WAV, 22050 Hz.
+Music tracks are built on a circular buffer, so notes that ring past the end of
+the loop carry over into its start and the track loops without a seam.
+"""
+
+import math
+import os
+import random
+import struct
+import wave
+
+RATE = 22050
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SOUNDS = os.path.join(ROOT, "assets", "sounds")
+MUSIC = os.path.join(ROOT, "assets", "music")
+TAU = 2 * math.pi
+
+NOTE_INDEX = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+
+
+def hz(name):
+    """'A4' -> 440.0; sharps as 'F#4', flats as 'Bb3'."""
+    letter, rest = name[0], name[1:]
+    semi = NOTE_INDEX[letter]
+    while rest and rest[0] in "#b":
+        semi += 1 if rest[0] == "#" else -1
+        rest = rest[1:]
+    octave = int(rest)
+    return 440.0 * 2 ** ((semi + 12 * (octave + 1) - 69) / 12)
+
+
+# ---------------------------------------------------------------- voices
+# Each voice returns one sample for time t (seconds since the note began).
+# Harmonics are kept few and soft so nothing sounds buzzy on phone speakers.
+
+def env_adsr(t, dur, a, d, s, r):
+    if t < a:
+        return t / a
+    if t < a + d:
+        return 1 - (1 - s) * (t - a) / d
+    if t < dur:
+        return s
+    if t < dur + r:
+        return s * (1 - (t - dur) / r)
+    return 0.0
+
+
+def soft_square(ph):
+    return math.sin(ph) + math.sin(3 * ph) / 3 * 0.6 + math.sin(5 * ph) / 5 * 0.3
+
+
+def triangle(ph):
+    return math.sin(ph) - math.sin(3 * ph) / 9 + math.sin(5 * ph) / 25
+
+
+def voice_pluck(t, f, dur):
+    # A little harp-like pluck: bright at first, mellowing as it fades.
+    e = math.exp(-t * 5.5) * min(1, t / 0.004)
+    ph = TAU * f * t
+    return e * (math.sin(ph) + 0.35 * math.exp(-t * 9) * math.sin(2 * ph) + 0.12 * math.sin(3 * ph))
+
+
+def voice_bell(t, f, dur):
+    # Glassy chime: an inharmonic partial gives the "glint of silk" colour.
+    e = min(1, t / 0.003)
+    ph = TAU * f * t
+    return e * (math.exp(-t * 3.0) * math.sin(ph) + 0.4 * math.exp(-t * 6) * math.sin(2.76 * ph)
+                + 0.15 * math.exp(-t * 10) * math.sin(5.4 * ph))
+
+
+def voice_pad(t, f, dur):
+    # Warm chord bed: three slightly detuned sines with a slow swell.
+    e = env_adsr(t, dur, 0.45, 0.3, 0.8, 0.9)
+    return e * (math.sin(TAU * f * t) + 0.6 * math.sin(TAU * f * 1.004 * t + 1.0)
+                + 0.35 * math.sin(TAU * f * 2.002 * t + 2.0)) / 1.9
+
+
+def voice_bass(t, f, dur):
+    e = env_adsr(t, dur, 0.006, 0.12, 0.7, 0.06)
+    ph = TAU * f * t
+    return e * (math.sin(ph) + 0.25 * math.sin(2 * ph) + 0.1 * soft_square(ph))
+
+
+def voice_lead(t, f, dur):
+    # Friendly whistle-ish lead with a gentle vibrato that arrives late in the note.
+    e = env_adsr(t, dur, 0.015, 0.08, 0.75, 0.08)
+    vib = 1 + 0.006 * math.sin(TAU * 5.5 * t) * min(1, t / 0.25)
+    ph = TAU * f * vib * t
+    return e * (0.8 * triangle(ph) + 0.2 * soft_square(ph))
+
+
+def voice_organ(t, f, dur):
+    e = env_adsr(t, dur, 0.02, 0.1, 0.85, 0.12)
+    ph = TAU * f * t
+    return e * (math.sin(ph) + 0.5 * math.sin(2 * ph) + 0.25 * math.sin(4 * ph)) / 1.75
+
+
+VOICES = {"pluck": voice_pluck, "bell": voice_bell, "pad": voice_pad, "bass": voice_bass,
+          "lead": voice_lead, "organ": voice_organ}
+TAILS = {"pluck": 1.2, "bell": 1.8, "pad": 1.0, "bass": 0.08, "lead": 0.1, "organ": 0.14}
+
+
+class Track:
+    """A float buffer; with loop=True everything wraps round so the ends meet."""
+
+    def __init__(self, seconds, loop=False):
+        self.n = int(round(seconds * RATE))
+        self.buf = [0.0] * self.n
+        self.loop = loop
+
+    def _put(self, i, v):
+        if self.loop:
+            self.buf[i % self.n] += v
+        elif 0 <= i < self.n:
+            self.buf[i] += v
+
+    def note(self, start, dur, freq, voice, vol=0.3):
+        fn = VOICES[voice]
+        length = dur + TAILS[voice]
+        s0 = int(start * RATE)
+        for k in range(int(length * RATE)):
+            t = k / RATE
+            self._put(s0 + k, vol * fn(t, freq, dur))
+
+    def chord(self, start, dur, names, voice, vol=0.2):
+        for nm in names:
+            self.note(start, dur, hz(nm), voice, vol)
+
+    # -------- percussion: short and rounded rather than clicky
+    def kick(self, start, vol=0.6):
+        s0 = int(start * RATE)
+        phase = 0.0
+        for k in range(int(0.28 * RATE)):
+            t = k / RATE
+            f = 45 + 110 * math.exp(-t * 28)
+            phase += TAU * f / RATE
+            self._put(s0 + k, vol * math.exp(-t * 11) * math.sin(phase) * min(1, t / 0.002))
+
+    def snare(self, start, rng, vol=0.25):
+        s0 = int(start * RATE)
+        lp = 0.0
+        for k in range(int(0.2 * RATE)):
+            t = k / RATE
+            n = rng.uniform(-1, 1)
+            lp += (n - lp) * 0.45
+            body = 0.5 * math.sin(TAU * 190 * t) * math.exp(-t * 30)
+            self._put(s0 + k, vol * (lp * math.exp(-t * 18) + body))
+
+    def hat(self, start, rng, vol=0.08, length=0.05):
+        s0 = int(start * RATE)
+        prev = 0.0
+        for k in range(int(length * RATE)):
+            t = k / RATE
+            n = rng.uniform(-1, 1)
+            hp = n - prev  # a first difference keeps only the airy top end
+            prev = n
+            self._put(s0 + k, vol * hp * math.exp(-t * 70) * 0.6)
+
+    def tom(self, start, freq, vol=0.35):
+        s0 = int(start * RATE)
+        phase = 0.0
+        for k in range(int(0.35 * RATE)):
+            t = k / RATE
+            phase += TAU * freq * (1 + 0.5 * math.exp(-t * 20)) / RATE
+            self._put(s0 + k, vol * math.exp(-t * 9) * math.sin(phase))
+
+
+# ---------------------------------------------------------------- output
+
+def write_wav(path, samples, peak=0.85, fade_in=0.002, fade_out=None, loop=False):
+    """Normalise, round off any stray clicks at the ends (one-shots only), soft-clip and save."""
+    m = max(1e-9, max(abs(s) for s in samples))
+    g = peak / m
+    out = bytearray()
+    n = len(samples)
+    if fade_out is None:
+        fade_out = min(0.15, 0.3 * n / RATE)  # let ringing tails die away instead of stopping dead
+    fi, fo = max(1, int(fade_in * RATE)), max(1, int(fade_out * RATE))
+    for i, s in enumerate(samples):
+        v = s * g
+        if not loop:
+            if i < fi:
+                v *= i / fi
+            if i >= n - fo:
+                v *= (n - 1 - i) / fo
+        v = math.tanh(v * 1.1) / math.tanh(1.1)
+        out += struct.pack("<h", int(max(-1, min(1, v)) * 32000))
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(bytes(out))
+    print(f"{os.path.relpath(path, ROOT)}: {n / RATE:.2f} s")
+
+
+def sweep(seconds, f0, f1, shape, env, vol=1.0, curve=1.0):
+    """A single tone gliding from f0 to f1; env(t, seconds) shapes the loudness."""
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for k in range(n):
+        t = k / RATE
+        u = (t / seconds) ** curve
+        f = f0 + (f1 - f0) * u
+        phase += TAU * f / RATE
+        out.append(vol * env(t, seconds) * shape(phase))
+    return out
+
+
+def mix(*parts):
+    n = max(len(p) for p in parts)
+    out = [0.0] * n
+    for p in parts:
+        for i, v in enumerate(p):
+            out[i] += v
+    return out
+
+
+def noise(seconds, seed, env, smooth=0.5, vol=1.0):
+    rng = random.Random(seed)
+    lp, out = 0.0, []
+    for k in range(int(seconds * RATE)):
+        lp += (rng.uniform(-1, 1) - lp) * smooth
+        out.append(vol * env(k / RATE, seconds) * lp)
+    return out
+
+
+def notes_track(seconds, seq, voice, vol=0.35):
+    """seq = [(start, dur, note name), ...] rendered onto a one-shot track."""
+    tr = Track(seconds)
+    for start, dur, nm in seq:
+        tr.note(start, dur, hz(nm), voice, vol)
+    return tr.buf
+
+
+def decay(rate):
+    return lambda t, d: math.exp(-t * rate) * min(1, t / 0.003)
+
+
+# ---------------------------------------------------------------- sounds
+
+def make_sounds():
+    S = lambda name, data, **kw: write_wav(os.path.join(SOUNDS, name + ".wav"), data, **kw)
+
+    # Jump: a quick upward hop.
+    S("jump", sweep(0.2, 320, 760, soft_square, lambda t, d: (1 - t / d) ** 1.5 * min(1, t / 0.005), 0.5,
+                    curve=0.6), peak=0.6)
+    # Land: a soft thump of boots on grass.
+    S("land", mix(sweep(0.14, 140, 55, math.sin, decay(28)),
+                  noise(0.1, 2, decay(40), smooth=0.15, vol=0.5)), peak=0.55)
+    # Step: the quietest tap, heard many times a second while running.
+    S("step", noise(0.045, 3, decay(90), smooth=0.25), peak=0.3)
+    # Silk shoot: the spool whirs and the line zips out.
+    S("silk_shoot", mix(sweep(0.26, 500, 1900, triangle, lambda t, d: (1 - t / d) * min(1, t / 0.01), 0.45, 0.5),
+                        noise(0.26, 4, lambda t, d: (1 - t / d) ** 2, smooth=0.7, vol=0.35)), peak=0.6)
+    # Silk grip: the hook bites and the taut line twangs.
+    grip = Track(0.4)
+    grip.note(0, 0.05, hz("A5"), "pluck", 0.5)
+    grip.note(0.012, 0.05, hz("E6"), "pluck", 0.25)
+    S("silk_grip", mix(grip.buf, noise(0.02, 5, decay(150), smooth=0.9, vol=0.6)), peak=0.6)
+    # Hit: the courier is bumped, a short downward bonk.
+    S("hit", mix(sweep(0.28, 520, 160, soft_square, decay(9), 0.6, 0.7),
+                 noise(0.08, 6, decay(45), smooth=0.4, vol=0.6)), peak=0.7)
+    # Die: a wobbly tumble downwards.
+    S("die", sweep(0.9, 600, 120, lambda p: triangle(p),
+                   lambda t, d: (1 - t / d) * (0.7 + 0.3 * math.sin(TAU * 9 * t)) * min(1, t / 0.01), 0.7, 0.8),
+      peak=0.7)
+    # Coin: the classic two-note sparkle, bright but short.
+    S("coin", notes_track(0.45, [(0, 0.06, "B5"), (0.07, 0.2, "E6")], "bell", 0.5), peak=0.6)
+    # Extra life: a happy upward arpeggio.
+    S("life", notes_track(0.9, [(0, 0.1, "C5"), (0.08, 0.1, "E5"), (0.16, 0.1, "G5"), (0.24, 0.3, "C6")],
+                          "pluck", 0.5), peak=0.7)
+    # Click: a small wooden tick for menus.
+    S("click", mix(sweep(0.035, 1400, 900, math.sin, decay(120), 0.8),
+                   noise(0.01, 7, decay(300), smooth=0.6, vol=0.3)), peak=0.5)
+    # Star: sparkling chimes for each star earned.
+    S("star", notes_track(0.9, [(0, 0.1, "E6"), (0.06, 0.1, "G#6"), (0.12, 0.1, "B6"), (0.18, 0.3, "E7")],
+                          "bell", 0.45), peak=0.6)
+    # Checkpoint: a bright two-tone chime as the flag goes up.
+    S("checkpoint", notes_track(1.0, [(0, 0.15, "G5"), (0.14, 0.4, "D6"), (0.14, 0.4, "B5")], "bell", 0.4),
+      peak=0.65)
+    # Enemy hit: a springy bop.
+    S("enemy_hit", mix(sweep(0.14, 260, 520, soft_square, decay(22), 0.5),
+                       noise(0.05, 8, decay(60), smooth=0.5, vol=0.4)), peak=0.6)
+    # Enemy defeated: a pop and a falling chirp.
+    S("enemy_die", mix(noise(0.06, 9, decay(50), smooth=0.5, vol=0.7),
+                       [0.0] * int(0.04 * RATE) + sweep(0.4, 900, 200, triangle, decay(7), 0.6, 0.6)), peak=0.65)
+    # Shield: a rising shimmer as the bubble forms.
+    sh = sweep(0.7, 400, 1200, lambda p: math.sin(p) + 0.3 * math.sin(2.01 * p),
+               lambda t, d: math.sin(math.pi * t / d) * (0.75 + 0.25 * math.sin(TAU * 14 * t)), 0.5, 0.7)
+    S("shield", mix(sh, notes_track(0.7, [(0.2, 0.2, "A6"), (0.32, 0.2, "E7")], "bell", 0.2)), peak=0.6)
+    # Count tick: the lightest tick, repeated fast while a score counts up.
+    S("count_tick", sweep(0.03, 2200, 2000, math.sin, decay(160), 0.6), peak=0.4)
+
+    # Finish: a short fanfare for a delivered level.
+    fin = Track(2.6)
+    for st, d, nm in ((0, 0.14, "C5"), (0.15, 0.14, "E5"), (0.3, 0.14, "G5"), (0.45, 0.3, "C6"),
+                      (0.8, 0.12, "A5"), (0.95, 0.5, "C6"), (1.15, 0.9, "E6")):
+        fin.note(st, d, hz(nm), "lead", 0.32)
+    fin.chord(1.15, 1.0, ["C4", "G4", "C5", "E5"], "organ", 0.11)
+    fin.note(1.15, 1.0, hz("C3"), "bass", 0.35)
+    rng = random.Random(10)
+    for st in (0, 0.3, 0.45, 1.15):
+        fin.kick(st, 0.35)
+    fin.snare(0.8, rng, 0.15)
+    fin.snare(0.95, rng, 0.18)
+    for st, nm in ((1.2, "G6"), (1.3, "C7"), (1.4, "E7"), (1.5, "G7")):
+        fin.note(st, 0.1, hz(nm), "bell", 0.08)
+    S("finish", fin.buf, peak=0.8, fade_out=0.3)
+
+    # Lose a life: three gentle steps down.
+    ll = Track(1.5)
+    for st, d, nm in ((0, 0.2, "E5"), (0.22, 0.2, "C5"), (0.44, 0.6, "A4")):
+        ll.note(st, d, hz(nm), "lead", 0.35)
+    ll.chord(0.44, 0.6, ["A3", "C4", "E4"], "pad", 0.1)
+    S("lose_life", ll.buf, peak=0.7, fade_out=0.2)
+
+    # Game over: a slow sigh of a melody resting on a minor chord.
+    go = Track(3.1)
+    for st, d, nm in ((0, 0.3, "G4"), (0.35, 0.3, "F#4"), (0.7, 0.3, "F4"), (1.05, 1.2, "E4")):
+        go.note(st, d, hz(nm), "lead", 0.32)
+    go.chord(1.05, 1.4, ["A2", "E3", "A3", "C4"], "pad", 0.13)
+    go.note(1.05, 1.2, hz("A2"), "bass", 0.3)
+    S("game_over", go.buf, peak=0.75, fade_out=0.5)
+
+
+# ---------------------------------------------------------------- music
+
+def arpeggiate(tr, start, beats, beat, names, voice, vol, step=0.5, pattern=(0, 1, 2, 1)):
+    count = int(beats / step)
+    for i in range(count):
+        nm = names[pattern[i % len(pattern)] % len(names)]
+        tr.note(start + i * step * beat, step * beat * 0.9, hz(nm), voice, vol)
+
+
+def menu_theme():
+    # Calm and open: 80 bpm, C major, four chords of four beats.
+    bpm = 80
+    beat = 60 / bpm
+    tr = Track(16 * beat, loop=True)
+    chords = [["C4", "E4", "G4", "B4"], ["A3", "C4", "E4", "G4"], ["F3", "A3", "C4", "E4"], ["G3", "B3", "D4", "A4"]]
+    roots = ["C3", "A2", "F2", "G2"]
+    for i, ch in enumerate(chords):
+        t0 = i * 4 * beat
+        tr.chord(t0, 4 * beat * 0.95, ch, "pad", 0.07)
+        tr.note(t0, 3.6 * beat, hz(roots[i]), "bass", 0.18)
+        arpeggiate(tr, t0, 4, beat, [n[:-1] + str(int(n[-1]) + 1) for n in ch], "pluck", 0.09,
+                   pattern=(0, 2, 1, 3, 2, 1, 3, 2))
+    melody = [(0, 1.5, "E5"), (2, 1, "G5"), (3, 1, "D5"), (4, 2, "C5"), (6, 1, "E5"), (7, 1, "G5"),
+              (8, 1.5, "A5"), (10, 1, "G5"), (11, 1, "E5"), (12, 2, "D5"), (14, 1, "B4"), (15, 1, "D5")]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat, hz(nm), "bell", 0.14)
+    return tr
+
+
+def loading_theme():
+    # Soft and patient: two chords, slow bell steps.
+    beat = 60 / 80
+    tr = Track(8 * beat, loop=True)
+    for i, (ch, root) in enumerate(((["F3", "A3", "C4", "E4"], "F2"), (["C3", "G3", "C4", "E4"], "C2"))):
+        t0 = i * 4 * beat
+        tr.chord(t0, 4 * beat * 0.95, ch, "pad", 0.09)
+        tr.note(t0, 3.5 * beat, hz(root), "bass", 0.12)
+    for i, nm in enumerate(["A4", "C5", "E5", "C5", "G4", "C5", "E5", "G5"]):
+        tr.note(i * beat, beat * 0.8, hz(nm), "bell", 0.11)
+    return tr
+
+
+def level1_theme():
+    # Bright and bouncy: 120 bpm in G major, G Em C D, with a busier second half.
+    beat = 0.5
+    tr = Track(32 * beat, loop=True)
+    rng = random.Random(101)
+    prog = [(["G3", "B3", "D4"], "G2"), (["E3", "G3", "B3"], "E2"), (["C3", "E3", "G3"], "C2"),
+            (["D3", "F#3", "A3"], "D2")] * 2
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 4 * beat
+        tr.chord(t0, 4 * beat * 0.9, [n[:-1] + str(int(n[-1]) + 1) for n in ch], "pad", 0.045)
+        for e in range(8):
+            nm = root if e % 4 != 3 else root[:-1] + str(int(root[-1]) + 1)
+            tr.note(t0 + e * beat / 2, beat * 0.4, hz(nm), "bass", 0.2)
+        arpeggiate(tr, t0, 4, beat, [n[:-1] + str(int(n[-1]) + 1) for n in ch], "pluck", 0.06, step=0.5,
+                   pattern=(0, 1, 2, 1, 0, 2, 1, 2))
+        for b in range(4):
+            if b % 2 == 0:
+                tr.kick(t0 + b * beat, 0.4)
+            else:
+                tr.snare(t0 + b * beat, rng, 0.14)
+            tr.hat(t0 + b * beat + beat / 2, rng, 0.1)
+            tr.hat(t0 + b * beat, rng, 0.05)
+        tr.kick(t0 + 2.5 * beat, 0.25)
+    melody = [
+        (0, 0.5, "D5"), (0.5, 0.5, "G5"), (1, 1, "B5"), (2, 0.5, "A5"), (2.5, 0.5, "G5"), (3, 1, "D5"),
+        (4, 1, "E5"), (5, 0.5, "G5"), (5.5, 0.5, "B5"), (6, 1.5, "A5"), (7.5, 0.5, "G5"),
+        (8, 1, "E5"), (9, 0.5, "G5"), (9.5, 0.5, "E5"), (10, 1, "C5"), (11, 1, "E5"),
+        (12, 1, "F#5"), (13, 1, "A5"), (14, 1.5, "D6"), (15.5, 0.5, "C6"),
+        (16, 0.5, "B5"), (16.5, 0.5, "A5"), (17, 1, "G5"), (18, 0.5, "B5"), (18.5, 0.5, "D6"), (19, 1, "B5"),
+        (20, 1, "G5"), (21, 1, "E5"), (22, 1, "G5"), (23, 1, "B5"),
+        (24, 0.5, "C6"), (24.5, 0.5, "B5"), (25, 1, "A5"), (26, 0.5, "G5"), (26.5, 0.5, "E5"), (27, 1, "G5"),
+        (28, 1, "A5"), (29, 1, "F#5"), (30, 1.5, "D5"), (31.5, 0.5, "C5"),
+    ]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat * 0.92, hz(nm), "lead", 0.13)
+    return tr
+
+
+def level2_theme():
+    # Adventurous and a touch wistful: 128 bpm in A minor, Am F C G, with driving plucks.
+    beat = 60 / 128
+    tr = Track(32 * beat, loop=True)
+    rng = random.Random(202)
+    prog = [(["A3", "C4", "E4"], "A2"), (["F3", "A3", "C4"], "F2"), (["C4", "E4", "G4"], "C3"),
+            (["G3", "B3", "D4"], "G2")] * 2
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 4 * beat
+        tr.chord(t0, 4 * beat * 0.9, ch, "organ", 0.035)
+        # Syncopated bass: 1, the "and" of 2, and 4 give a skipping gait.
+        for pos, octv in ((0, 0), (1.5, 0), (2.5, 1), (3, 0)):
+            nm = root[:-1] + str(int(root[-1]) + octv)
+            tr.note(t0 + pos * beat, beat * 0.45, hz(nm), "bass", 0.22)
+        arpeggiate(tr, t0, 4, beat, [n[:-1] + str(int(n[-1]) + 1) for n in ch], "pluck", 0.05, step=0.25,
+                   pattern=(0, 1, 2, 1))
+        for b in range(4):
+            tr.kick(t0 + b * beat, 0.3 if b % 2 else 0.4)
+            if b % 2 == 1:
+                tr.snare(t0 + b * beat, rng, 0.13)
+            tr.hat(t0 + b * beat + beat / 2, rng, 0.09)
+    melody = [
+        (0, 1, "E5"), (1, 0.5, "A5"), (1.5, 0.5, "B5"), (2, 1.5, "C6"), (3.5, 0.5, "B5"),
+        (4, 1, "A5"), (5, 1, "F5"), (6, 2, "C5"),
+        (8, 1, "G5"), (9, 0.5, "E5"), (9.5, 0.5, "G5"), (10, 1.5, "C6"), (11.5, 0.5, "B5"),
+        (12, 1, "D6"), (13, 1, "B5"), (14, 2, "G5"),
+        (16, 0.5, "A5"), (16.5, 0.5, "C6"), (17, 1, "E6"), (18, 1, "D6"), (19, 1, "C6"),
+        (20, 1.5, "A5"), (21.5, 0.5, "C6"), (22, 1, "F5"), (23, 1, "A5"),
+        (24, 1, "G5"), (25, 1, "E5"), (26, 1, "C5"), (27, 1, "E5"),
+        (28, 1, "D5"), (29, 1, "G5"), (30, 1, "B5"), (31, 1, "D5"),
+    ]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat * 0.9, hz(nm), "lead", 0.12)
+    return tr
+
+
+def boss_theme():
+    # Tense: 160 bpm in D minor, pulsing low eighths, toms and a restless line.
+    beat = 60 / 160
+    tr = Track(32 * beat, loop=True)
+    rng = random.Random(303)
+    prog = [(["D3", "F3", "A3"], "D2"), (["D3", "F3", "A3"], "D2"), (["Bb2", "D3", "F3"], "Bb1"),
+            (["A2", "C#3", "E3"], "A1")] * 2
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 4 * beat
+        tr.chord(t0, 4 * beat * 0.95, ch, "pad", 0.06)
+        for e in range(8):
+            tr.note(t0 + e * beat / 2, beat * 0.35, hz(root) * (2 if e % 8 == 7 else 1), "bass", 0.22)
+        tr.kick(t0, 0.45)
+        tr.kick(t0 + 1.5 * beat, 0.3)
+        tr.kick(t0 + 2 * beat, 0.45)
+        tr.snare(t0 + beat, rng, 0.12)
+        tr.snare(t0 + 3 * beat, rng, 0.14)
+        for e in range(8):
+            tr.hat(t0 + e * beat / 2, rng, 0.06 if e % 2 else 0.04)
+        if bar % 4 == 3:
+            for k, f in enumerate((196, 165, 131, 110)):
+                tr.tom(t0 + (2 + k * 0.5) * beat, f, 0.28)
+    riff = ["D5", "F5", "E5", "D5", "A4", "D5", "F5", "G5", "A5", "G5", "F5", "E5", "C#5", "E5", "A4", "E5",
+            "D5", "F5", "A5", "F5", "D6", "A5", "F5", "D5", "C#5", "E5", "A5", "G5", "F5", "E5", "C#5", "A4"]
+    for i, nm in enumerate(riff):
+        tr.note(i * beat, beat * 0.8, hz(nm), "lead", 0.1)
+    for bar in range(8):
+        tr.note(bar * 4 * beat, 0.2, hz("D6") if bar % 2 == 0 else hz("C#6"), "bell", 0.05)
+    return tr
+
+
+def make_music():
+    for name, fn in (("menu", menu_theme), ("loading", loading_theme), ("level_1", level1_theme),
+                     ("level_2", level2_theme), ("boss", boss_theme)):
+        tr = fn()
+        write_wav(os.path.join(MUSIC, name + ".wav"), tr.buf, peak=0.7, loop=True)
+
+
+if __name__ == "__main__":
+    make_sounds()
+    make_music()
