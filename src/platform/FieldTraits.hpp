@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/GameObject.hpp"
@@ -305,6 +306,27 @@ struct FieldTraits<std::vector<F>> {
     }
     static void Remap(std::vector<F>& v, const RemapTable& t) {
         for (auto& e : v) FieldTraits<F>::Remap(e, t);
+    }
+};
+
+// A pair is written as [first, second]; a list of pairs is how maps appear in files and reports.
+template <class A, class B>
+struct FieldTraits<std::pair<A, B>> {
+    static const char* Expected() { return "a pair [key, value]"; }
+    static Json Write(const std::pair<A, B>& p, const WriteContext& ctx) {
+        return Json::array({FieldTraits<A>::Write(p.first, ctx), FieldTraits<B>::Write(p.second, ctx)});
+    }
+    static void Read(std::pair<A, B>& p, const Json& j, ReadContext& ctx) {
+        if (!j.is_array() || j.size() != 2) {
+            ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
+            return;
+        }
+        FieldTraits<A>::Read(p.first, j[0], ctx);
+        FieldTraits<B>::Read(p.second, j[1], ctx);
+    }
+    static void Remap(std::pair<A, B>& p, const RemapTable& t) {
+        FieldTraits<A>::Remap(p.first, t);
+        FieldTraits<B>::Remap(p.second, t);
     }
 };
 

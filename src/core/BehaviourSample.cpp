@@ -1,0 +1,9 @@
+#include "core/BehaviourSample.hpp"
+
+#include "platform/Registry.hpp"
+
+namespace silkline {
+
+SILKLINE_COMPONENT(BehaviourSample, (void)0)
+
+}  // namespace silkline

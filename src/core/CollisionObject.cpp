@@ -1,0 +1,9 @@
+#include "core/CollisionObject.hpp"
+
+#include "platform/Registry.hpp"
+
+namespace silkline {
+
+SILKLINE_COMPONENT(CollisionObject, t.Base<BehaviourSample>())
+
+}  // namespace silkline

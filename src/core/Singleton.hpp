@@ -1,0 +1,27 @@
+#pragma once
+// One current component per concrete class T, reachable as T::instance. The component created
+// last takes the slot; an earlier one keeps running. Removing the component the slot holds empties
+// it; removing any other leaves it alone. The slot is a weak handle, so a component that died
+// without its OnRemoved (or with a runtime that is gone) also reads empty.
+//
+// Derived classes that override OnCreate or OnRemoved call Singleton<T>::OnCreate() /
+// Singleton<T>::OnRemoved() first, and register with t.Base<BehaviourSample>().
+
+#include "core/BehaviourSample.hpp"
+#include "platform/Handle.hpp"
+
+namespace silkline {
+
+template <class T>
+class Singleton : public BehaviourSample {
+public:
+    static inline engine::Handle<T> instance;
+
+protected:
+    void OnCreate() override { instance.Reset(static_cast<T*>(this)); }
+    void OnRemoved() override {
+        if (instance.Get() == static_cast<T*>(this)) instance.Reset();
+    }
+};
+
+}  // namespace silkline
