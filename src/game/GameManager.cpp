@@ -1,0 +1,76 @@
+#include "game/GameManager.hpp"
+
+#include "platform/Registry.hpp"
+#include "platform/Runtime.hpp"
+
+namespace silkline {
+
+namespace {
+
+StateStuff::State<GameManager>* StateOf(GameStatus status) {
+    switch (status) {
+        case GameStatus::MenuGame: return GameStateMenuGame::instance();
+        case GameStatus::Loading: return GameStateLoading::instance();
+        case GameStatus::MenuLevel: return GameStateMenuLevel::instance();
+        case GameStatus::Option: return GameStateOption::instance();
+        case GameStatus::Tutorial: return GameStateTutorial::instance();
+        case GameStatus::Storyline: return GameStateStoryline::instance();
+        case GameStatus::Playing: return GameStatePlaying::instance();
+        case GameStatus::Result: return GameStateResult::instance();
+        case GameStatus::Pause: return GameStatePause::instance();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    SingletonNotDeleted<GameManager>::OnCreate();
+    if (IsDuplicate()) return;
+
+    // The first game manager of a run starts it: the status is MenuGame and no state has been
+    // entered. (Within one application run this is already so; a fresh runtime in the same process,
+    // as in tests, must not inherit the last run's status.)
+    gameStatus = GameStatus::MenuGame;
+
+    gameData = GameData{};
+    fileDatapath = engine::Runtime::Get().storage().PersistentDataPath() + "DataGame.txt";
+    if (!LoadData()) {
+        gameData.data.emplace_back();
+        gameData.gold = numberGoldNewData;
+    }
+    indexLevelLoadScene = 0;
+    stateMachine = StateStuff::StateMachine<GameManager>(this);
+}
+
+void GameManager::ChangeGameStatus(GameStatus status) {
+    gameStatus = status;
+    StateStuff::State<GameManager>* next = StateOf(status);
+    if (next == nullptr) return;
+    stateMachine.ChangeState(next);
+}
+
+void GameManager::OnAppPause(bool /*paused*/) {
+    engine::LogInfo("isPasue");
+    if (GameManager* gm = instance.Get()) gm->SaveData();
+}
+
+void GameManager::OnAppQuit() {
+    engine::LogInfo("save");
+    if (GameManager* gm = instance.Get()) gm->SaveData();
+}
+
+SILKLINE_COMPONENT(GameManager, t.Base<BehaviourSample>()
+                                    .Field("numberGoldNewData", &GameManager::numberGoldNewData)
+                                    .Runtime("indexLevelLoadScene", &GameManager::indexLevelLoadScene)
+                                    .Runtime("fileDatapath", &GameManager::fileDatapath)
+                                    .Runtime("gameData", &GameManager::gameData)
+                                    .Runtime("stateMachine", &GameManager::stateMachine)
+                                    .Method("ChangeGameStatus", &GameManager::ChangeGameStatus)
+                                    .Method("PlusGold", &GameManager::PlusGold)
+                                    .Method("LossGold", &GameManager::LossGold)
+                                    .Method("UnlockNewLevelProperty", &GameManager::UnlockNewLevelProperty)
+                                    .Method("ResetData", &GameManager::ResetData)
+                                    .Method("SaveData", &GameManager::SaveData))
+
+}  // namespace silkline

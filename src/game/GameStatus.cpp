@@ -1,0 +1,23 @@
+#include "game/GameStatus.hpp"
+
+#include <string>
+
+#include "platform/Registry.hpp"
+
+namespace silkline {
+
+SILKLINE_ENUM(GameStatus, {"MenuGame", GameStatus::MenuGame}, {"Loading", GameStatus::Loading},
+              {"MenuLevel", GameStatus::MenuLevel}, {"Option", GameStatus::Option},
+              {"Tutorial", GameStatus::Tutorial}, {"Storyline", GameStatus::Storyline},
+              {"Playing", GameStatus::Playing}, {"Result", GameStatus::Result}, {"Pause", GameStatus::Pause})
+
+const char* GameStatusName(GameStatus status) {
+    for (const auto& [name, value] : engine::EnumNames<GameStatus>::members) {
+        if (value == status) return name.c_str();
+    }
+    thread_local std::string number;
+    number = std::to_string(static_cast<std::int32_t>(status));
+    return number.c_str();
+}
+
+}  // namespace silkline
