@@ -13,12 +13,4 @@ bool RenderScreenshot(Runtime&, const std::filesystem::path&, std::string& error
     error = "no renderer yet";
     return false;
 }
-const std::vector<RecordedSound>& RecordedSounds(Runtime&) {
-    static std::vector<RecordedSound> none;
-    return none;
-}
-const std::vector<RecordedAdEvent>& RecordedAds(Runtime&) {
-    static std::vector<RecordedAdEvent> none;
-    return none;
-}
 }  // namespace engine
