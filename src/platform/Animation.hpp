@@ -1,0 +1,124 @@
+#pragma once
+// What an animator plays: clips (pictures over time, value tracks, events) and the controller that
+// strings them into states with transitions on parameters. Both come from animator files
+// ("silkline-animator/1"); a state's clip is written inline or names a clip file
+// ("silkline-clip/1"). Everything here is read-only once loaded and shared between animators.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::json;
+
+// A picture shown from time t until the next frame.
+struct AnimationFrame {
+    float t = 0;
+    std::string sprite;  // picture path under assets/
+};
+
+// One key of a value track: numbers, lists of numbers and colours blend towards the next key;
+// anything else (a picture, a boolean) holds until the next key.
+struct TrackKey {
+    float t = 0;
+    Json value;
+};
+
+// A track drives one property: "transform.localPosition", "transform.localRotation",
+// "transform.localScale", or "Type.field" of a component on the animator's object (for example
+// "SpriteRenderer.color", "BoxCollider.enabled", "UIGroup.alpha").
+struct AnimationTrack {
+    std::string property;
+    std::vector<TrackKey> keys;
+};
+
+// Calls the operation `method` (with `argument` when given) on the components of the animator's
+// object, once each time the clip passes t.
+struct AnimationEvent {
+    float t = 0;
+    std::string method;
+    Json argument;  // null when there is none
+};
+
+struct AnimationClip {
+    std::string source;  // the file it came from, for messages
+    float length = 0;
+    bool loop = false;
+    std::vector<AnimationFrame> frames;  // in time order
+    std::vector<AnimationTrack> tracks;
+    std::vector<AnimationEvent> events;  // in time order
+};
+
+enum class AnimatorParameterType { Bool, Float, Int };
+
+// A parameter's value; booleans are 0 or 1, whole numbers are exact.
+struct AnimatorValue {
+    AnimatorParameterType type = AnimatorParameterType::Float;
+    double number = 0;
+};
+
+struct AnimatorParameter {
+    std::string name;
+    AnimatorValue defaultValue;
+};
+
+enum class ConditionOp { Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual };
+
+struct AnimatorCondition {
+    std::string parameter;
+    ConditionOp op = ConditionOp::Equal;
+    double value = 0;
+    [[nodiscard]] bool Holds(double current) const;
+};
+
+struct AnimatorTransition {
+    std::string from;  // a state name, or "*" for any state
+    std::string to;
+    std::vector<AnimatorCondition> conditions;  // all must hold
+    std::optional<float> exitTime;              // fraction of the clip's length played first
+    [[nodiscard]] bool FromAnyState() const { return from == "*"; }
+};
+
+struct AnimatorState {
+    std::string name;
+    std::shared_ptr<const AnimationClip> clip;  // never null once loaded
+    float speed = 1;
+    bool loop = false;  // the clip's own loop unless the state says otherwise
+};
+
+class AnimatorController final {
+public:
+    std::string source;  // the file it came from, for messages
+    std::vector<AnimatorParameter> parameters;
+    std::map<std::string, AnimatorState, std::less<>> states;
+    std::vector<AnimatorTransition> transitions;  // tried in file order
+    std::string defaultState;
+
+    [[nodiscard]] const AnimatorState* FindState(std::string_view name) const;
+    [[nodiscard]] const AnimatorParameter* FindParameter(std::string_view name) const;
+};
+
+// Finds a clip file named inside an animator file; null with error set when it cannot be read.
+using ClipResolver = std::function<std::shared_ptr<const AnimationClip>(const std::string& path, std::string& error)>;
+
+// Reads an animator document. Errors read "FILE: PATH: message" with PATH inside the document
+// (for example "states.Idle.clip.frames[0].t"); sprites are checked with spriteExists when given.
+std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, const std::string& file,
+                                                            const ClipResolver& clips,
+                                                            const std::function<bool(const std::string&)>& spriteExists,
+                                                            std::string& error);
+// Reads a clip document ("silkline-clip/1"), or the inline clip object of a state when
+// standalone is false (no format key needed).
+std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::string& file, const std::string& where,
+                                                  bool standalone,
+                                                  const std::function<bool(const std::string&)>& spriteExists,
+                                                  std::string& error);
+
+}  // namespace engine
