@@ -1,0 +1,81 @@
+#include "level/CheckPointSaveLoadData.hpp"
+
+#include "core/IObjectLoadPointSave.hpp"
+#include "game/GameManager.hpp"
+#include "level/GameLevelManager.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/Registry.hpp"
+
+namespace silkline {
+
+engine::SubscriptionId ConditionsFinishGameEvent::Subscribe(engine::Component* owner, ConditionsFinishGame answer) {
+    if (!answer) return 0;
+    return event_.Subscribe(owner, [answer = std::move(answer)](bool& result) { result = answer(); });
+}
+
+bool ConditionsFinishGameEvent::Ask() {
+    bool result = true;
+    if (event_.SubscriberCount() > 0) event_.Raise(result);
+    return result;
+}
+
+void CheckPointSaveLoadData::OnCreate() {
+    // Hostages of an earlier level must not decide this level's finish; this level's own
+    // hostages subscribe at their OnBegin, which comes after every OnCreate of the level.
+    eventConditionsFinishGame.Clear();
+}
+
+void CheckPointSaveLoadData::AddObjLoad(engine::Component* objLoad) {
+    if (objLoad == nullptr || dynamic_cast<IObjectLoadPointSave*>(objLoad) == nullptr) {
+        engine::LogError("checkpoint " + (HasObject() ? Object().Path() : std::string("?")) +
+                         ": AddObjLoad needs an object that can be reset");
+        return;
+    }
+    listObjLoadContain.emplace_back(objLoad);
+}
+
+void CheckPointSaveLoadData::LoadObjectCheckPoint() {
+    // Copy first: a reset may spawn or remove objects, and the list must not shift under us.
+    const auto objects = listObjLoadContain;
+    for (const auto& handle : objects) {
+        engine::Component* c = handle.Get();
+        if (c == nullptr) continue;  // removed from the scene since the level started
+        if (auto* obj = dynamic_cast<IObjectLoadPointSave*>(c)) obj->ResetObject();
+    }
+}
+
+void CheckPointSaveLoadData::ReachedBy(const engine::GameObject& other) {
+    if (GameManager::gameStatus != GameStatus::Playing) return;
+    if (attributeChecPoint == AttributeChecPoint::Start) return;
+    if (!level::IsPlayerCharacter(other)) return;
+
+    GameLevelManager* level = GameLevelManager::instance.Get();
+    if (attributeChecPoint == AttributeChecPoint::Finish) {
+        if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(GameStatus::Result);
+        DisableTrigger();
+        const bool conditionsMet = eventConditionsFinishGame.Ask();
+        if (level == nullptr) return;
+        if (conditionsMet) level->GameFinish();
+        else level->GameOver();
+        return;
+    }
+    DisableTrigger();
+    if (level != nullptr) level->UpdateResourceCheckPoint(this);
+    level::PlaySFX(aCSave);
+}
+
+void CheckPointSaveLoadData::DisableTrigger() {}
+
+using AttributeChecPoint = CheckPointSaveLoadData::AttributeChecPoint;
+SILKLINE_ENUM(AttributeChecPoint, {"Start", AttributeChecPoint::Start}, {"Save", AttributeChecPoint::Save},
+              {"Finish", AttributeChecPoint::Finish})
+
+SILKLINE_COMPONENT(CheckPointSaveLoadData,
+                   t.Base<BehaviourSample>()
+                       .Field("attributeChecPoint", &CheckPointSaveLoadData::attributeChecPoint)
+                       .Field("aCSave", &CheckPointSaveLoadData::aCSave)
+                       .Runtime("listObjLoadContain", &CheckPointSaveLoadData::listObjLoadContain)
+                       .Method("LoadObjectCheckPoint", &CheckPointSaveLoadData::LoadObjectCheckPoint))
+
+}  // namespace silkline

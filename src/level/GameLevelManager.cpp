@@ -1,0 +1,278 @@
+#include "level/GameLevelManager.hpp"
+
+#include <algorithm>
+
+#include "core/IObjectLoadPointSave.hpp"
+#include "game/GameManager.hpp"
+#include "level/LevelDisplays.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/Registry.hpp"
+#include "platform/Runtime.hpp"
+#include "platform/Scene.hpp"
+
+namespace silkline {
+
+namespace {
+
+void SetStatus(GameStatus status) {
+    if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(status);
+}
+
+float XOf(const engine::Component& c) { return c.Object().transform.Position().x; }
+
+}  // namespace
+
+void GameLevelManager::OnCreate() {
+    Singleton<GameLevelManager>::OnCreate();
+    OrderCheckPoints();
+    if (!listCheckPoint.empty()) RegisterObjectsLoad();
+    if (GameManager* gm = GameManager::instance.Get()) {
+        gm->indexLevelLoadScene = engine::Runtime::Get().scenes().ActiveBuildIndex();
+    }
+}
+
+void GameLevelManager::OrderCheckPoints() {
+    listCheckPoint.clear();
+    std::vector<CheckPointSaveLoadData*> saves;
+    for (CheckPointSaveLoadData* cp : Object().GetComponentsInChildren<CheckPointSaveLoadData>()) {
+        switch (cp->attributeChecPoint) {
+            case CheckPointSaveLoadData::AttributeChecPoint::Start: listCheckPoint.emplace_back(cp); break;
+            case CheckPointSaveLoadData::AttributeChecPoint::Save: saves.push_back(cp); break;
+            case CheckPointSaveLoadData::AttributeChecPoint::Finish: break;
+        }
+    }
+    if (listCheckPoint.empty()) {
+        engine::LogError("Kiem tra chua co check Point Player Start");
+        return;
+    }
+    // A save point behind the start can never be reached going forward, so it never becomes a
+    // restart point; the rest follow the level from left to right.
+    const float startX = XOf(*listCheckPoint.front().Get());
+    std::erase_if(saves, [startX](const CheckPointSaveLoadData* cp) { return XOf(*cp) < startX; });
+    std::stable_sort(saves.begin(), saves.end(),
+                     [](const CheckPointSaveLoadData* a, const CheckPointSaveLoadData* b) { return XOf(*a) < XOf(*b); });
+    for (CheckPointSaveLoadData* cp : saves) listCheckPoint.emplace_back(cp);
+}
+
+void GameLevelManager::RegisterObjectsLoad() {
+    std::vector<engine::Component*> resettable;
+    auto collect = [&resettable](engine::GameObject& root) {
+        root.VisitSubtree(false, [&resettable](const engine::GameObject& o) {
+            for (const auto& c : o.Components()) {
+                if (c->IsDestroyed() || !c->Enabled()) continue;
+                if (dynamic_cast<IObjectLoadPointSave*>(c.get()) != nullptr) resettable.push_back(c.get());
+            }
+            return true;
+        });
+    };
+    // The level's own scene only: whatever the persistent objects carry is not part of a segment.
+    if (engine::Scene* scene = Object().Root().OwnerScene()) {
+        for (const auto& root : scene->Roots()) {
+            if (!root->IsDestroyed()) collect(*root);
+        }
+    } else {
+        collect(Object().Root());
+    }
+
+    for (engine::Component* c : resettable) {
+        const float x = XOf(*c);
+        CheckPointSaveLoadData* owner = listCheckPoint.front().Get();
+        for (auto it = listCheckPoint.rbegin(); it != listCheckPoint.rend(); ++it) {
+            CheckPointSaveLoadData* cp = it->Get();
+            if (cp != nullptr && XOf(*cp) < x) {
+                owner = cp;
+                break;
+            }
+        }
+        owner->AddObjLoad(c);
+    }
+}
+
+void GameLevelManager::OnBegin() {
+    GameManager* gm = GameManager::instance.Get();
+    if (gm == nullptr || gm->GetNumberLevelProperty() == 0) {
+        engine::LogError("Che do choi thu");
+        SetStatus(GameStatus::MenuLevel);
+    }
+    StartRoutine(WaitLoadCheckPointStart());
+}
+
+engine::Routine GameLevelManager::WaitLoadCheckPointStart() {
+    while (GameManager::gameStatus != GameStatus::MenuLevel) co_await engine::WaitFrame{};
+    pointGame = 0;
+    lifePlayerCurrent = numberLifeInLevel;
+    localCheckPoint = 0;
+    if (listCheckPoint.empty() || listCheckPoint.front().IsEmpty()) {
+        // Already logged at creation: without a start there is nowhere to put the hero.
+        co_return;
+    }
+    MovePlayerTo(*listCheckPoint.front().Get());
+    displays::ShowDisplayPlayLevelGame();
+    level::PlaySoundBG(aCBackGroundPlayGame);
+}
+
+void GameLevelManager::MovePlayerTo(const CheckPointSaveLoadData& checkPoint) {
+    engine::Transform* player = level::PlayerTransform();
+    if (player == nullptr) return;
+    const engine::Vec3 at = checkPoint.Object().transform.Position();
+    player->SetPosition({at.x, at.y, 0});
+}
+
+void GameLevelManager::ShowPropertyNumbers() {
+    if (GameManager* gm = GameManager::instance.Get()) displays::ShowGold(gm->GetGold());
+    displays::ShowLife(lifePlayerCurrent);
+    displays::ShowPoint(pointGame);
+}
+
+void GameLevelManager::PlayGame() {
+    SetStatus(GameStatus::Playing);
+    level::PlayerReset();
+    displays::OnDisplayPropertyPlayer();
+    displays::OnDisplayControlPlayer();
+    ShowPropertyNumbers();
+}
+
+void GameLevelManager::AddPoint(std::int32_t point) {
+    pointGame += point;
+    displays::ShowPoint(pointGame);
+}
+
+void GameLevelManager::PlusCoin(std::int32_t gold) {
+    GameManager* gm = GameManager::instance.Get();
+    if (gm == nullptr) return;
+    gm->PlusGold(gold);
+    displays::ShowGold(gm->GetGold());
+}
+
+void GameLevelManager::LossCoin(std::int32_t gold) {
+    GameManager* gm = GameManager::instance.Get();
+    if (gm == nullptr) return;
+    gm->LossGold(gold);
+    displays::ShowGold(gm->GetGold());
+}
+
+void GameLevelManager::PlussLife(std::int32_t number) {
+    lifePlayerCurrent = lifePlayerCurrent + number;
+    displays::ShowLife(lifePlayerCurrent);
+}
+
+void GameLevelManager::PlayerDie() {
+    // One death per attempt: a hostage's timer and the hero's last hit may both report it, and
+    // the second must not take another life from the result screen.
+    if (GameManager::gameStatus == GameStatus::Result) return;
+    SetStatus(GameStatus::Result);
+    lifePlayerCurrent = lifePlayerCurrent - 1;
+    displays::ShowLife(lifePlayerCurrent);
+    displays::OffDisplayPropertyPlayer();
+    displays::OffDisplayControlPlayer();
+    level::ShowInterstitialAd();
+    if (lifePlayerCurrent <= 0) GameOver();
+    else GameLost();
+}
+
+void GameLevelManager::GameLost() {
+    displays::ShowDisplayGameLose(lifePlayerCurrent);
+    level::PlaySoundBG({});
+    level::PlaySFX(acHappyGameLoss);
+}
+
+void GameLevelManager::GameOver() {
+    displays::ShowDisplayGameOver();
+    level::PlaySoundBG({});
+    level::PlaySFX(acHappyGameOver);
+}
+
+std::int32_t GameLevelManager::StarsForPoints(std::int32_t point) const {
+    if (point < pointOneStar) return 1;
+    if (point < pointTwoStar) return 2;
+    return 3;
+}
+
+std::int32_t GameLevelManager::RewardForStars(std::int32_t star) const {
+    switch (star) {
+        case 1: return coinRewardOneStar;
+        case 2: return coinRewardTwoStar;
+        default: return coinRewardThreeStar;
+    }
+}
+
+void GameLevelManager::GameFinish() {
+    SetStatus(GameStatus::Result);
+    displays::OffDisplayPropertyPlayer();
+    displays::OffDisplayControlPlayer();
+    const std::int32_t star = StarsForPoints(pointGame);
+    PlusCoin(RewardForStars(star));
+    if (GameManager* gm = GameManager::instance.Get()) {
+        gm->UnlockNewLevelProperty(gm->indexLevelLoadScene + 1);
+        gm->UpdateRewardLevelProperty(gm->indexLevelLoadScene, pointGame, star);
+    }
+    displays::ShowDisplayGameFinish(pointGame, star);
+    if (GameManager* gm = GameManager::instance.Get()) gm->SaveData();
+    level::PlaySoundBG({});
+    level::PlaySFX(acHappyGameFinish);
+    level::ShowInterstitialAd();
+}
+
+void GameLevelManager::UpdateResourceCheckPoint(CheckPointSaveLoadData* checkPoint) {
+    if (checkPoint == nullptr) return;
+    for (std::size_t i = 0; i < listCheckPoint.size(); ++i) {
+        if (listCheckPoint[i].Get() != checkPoint) continue;
+        if (static_cast<std::int32_t>(i) > localCheckPoint) localCheckPoint = static_cast<std::int32_t>(i);
+        return;
+    }
+}
+
+void GameLevelManager::LoadCheckPoint() {
+    if (localCheckPoint < 0 || localCheckPoint >= static_cast<std::int32_t>(listCheckPoint.size())) return;
+    CheckPointSaveLoadData* cp = listCheckPoint[static_cast<std::size_t>(localCheckPoint)].Get();
+    if (cp == nullptr) return;
+    MovePlayerTo(*cp);
+    cp->LoadObjectCheckPoint();
+    displays::HideDisplayGamLose();
+    displays::ShowDisplayLoadingCheckPoint(lifePlayerCurrent);
+    level::PlaySoundBG(aCBackGroundPlayGame);
+}
+
+void GameLevelManager::LoadCheckPointStart() {
+    localCheckPoint = 0;
+    pointGame = 0;
+    lifePlayerCurrent = numberLifeInLevel;
+    if (listCheckPoint.empty() || listCheckPoint.front().IsEmpty()) return;
+    CheckPointSaveLoadData* start = listCheckPoint.front().Get();
+    MovePlayerTo(*start);
+    start->LoadObjectCheckPoint();
+    displays::ShowDisplayPlayLevelGame();
+    level::PlaySoundBG(aCBackGroundPlayGame);
+}
+
+SILKLINE_COMPONENT(GameLevelManager,
+                   t.Base<BehaviourSample>()
+                       .Field("numberLifeInLevel", &GameLevelManager::numberLifeInLevel)
+                       .Runtime("lifePlayerCurrent", &GameLevelManager::lifePlayerCurrent)
+                       .Runtime("listCheckPoint", &GameLevelManager::listCheckPoint)
+                       .Runtime("localCheckPoint", &GameLevelManager::localCheckPoint)
+                       .Runtime("pointGame", &GameLevelManager::pointGame)
+                       .Field("pointOneStar", &GameLevelManager::pointOneStar)
+                       .Field("pointTwoStar", &GameLevelManager::pointTwoStar)
+                       .Field("coinRewardOneStar", &GameLevelManager::coinRewardOneStar)
+                       .Field("coinRewardTwoStar", &GameLevelManager::coinRewardTwoStar)
+                       .Field("coinRewardThreeStar", &GameLevelManager::coinRewardThreeStar)
+                       .Field("aCBackGroundPlayGame", &GameLevelManager::aCBackGroundPlayGame)
+                       .Field("acHappyGameFinish", &GameLevelManager::acHappyGameFinish)
+                       .Field("acHappyGameLoss", &GameLevelManager::acHappyGameLoss)
+                       .Field("acHappyGameOver", &GameLevelManager::acHappyGameOver)
+                       .Method("PlayGame", &GameLevelManager::PlayGame)
+                       .Method("AddPoint", &GameLevelManager::AddPoint)
+                       .Method("PlusCoin", &GameLevelManager::PlusCoin)
+                       .Method("LossCoin", &GameLevelManager::LossCoin)
+                       .Method("PlussLife", &GameLevelManager::PlussLife)
+                       .Method("PlayerDie", &GameLevelManager::PlayerDie)
+                       .Method("GameLost", &GameLevelManager::GameLost)
+                       .Method("GameOver", &GameLevelManager::GameOver)
+                       .Method("GameFinish", &GameLevelManager::GameFinish)
+                       .Method("ContinueGamingAtGameOver", &GameLevelManager::ContinueGamingAtGameOver)
+                       .Method("LoadCheckPoint", &GameLevelManager::LoadCheckPoint)
+                       .Method("LoadCheckPointStart", &GameLevelManager::LoadCheckPointStart))
+
+}  // namespace silkline
