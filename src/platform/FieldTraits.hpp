@@ -5,6 +5,7 @@
 // (Included from Registry.hpp; not meant to be included on its own.)
 
 #include <cstdio>
+#include <limits>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -30,14 +31,24 @@ struct FieldTraits<bool> {
     static void Remap(bool&, const RemapTable&) {}
 };
 
+// Number conversions that refuse values the target cannot hold (a file's 1e40 is an error, not
+// undefined behaviour). JsonWhole also takes a float with no fraction, as designers write "2.0".
+bool JsonWhole(const Json& j, long long min, unsigned long long max, long long& out);
+bool JsonReal(const Json& j, bool asFloat, double& out);
+// A float as the double whose shortest text reads back as the same float, so 0.1f is written 0.1.
+double JsonFloat(float v);
+
 template <class I>
 struct FieldTraits<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static const char* Expected() { return "a whole number"; }
     static Json Write(I v, const WriteContext&) { return v; }
     static void Read(I& v, const Json& j, ReadContext& ctx) {
-        if (j.is_number_integer() || (j.is_number_float() && j.get<double>() == static_cast<double>(
-                                                                      static_cast<long long>(j.get<double>())))) {
-            v = static_cast<I>(j.get<double>());
+        long long x = 0;
+        if (JsonWhole(j, static_cast<long long>(std::numeric_limits<I>::min()),
+                      static_cast<unsigned long long>(std::numeric_limits<I>::max()), x)) {
+            v = static_cast<I>(x);
+        } else if (j.is_number()) {
+            ctx.Fail(std::string("expected ") + Expected() + " that fits, got " + DescribeJson(j));
         } else {
             ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
         }
@@ -50,10 +61,12 @@ struct FieldTraits<R, std::enable_if_t<std::is_floating_point_v<R>>> {
     static const char* Expected() { return "a number"; }
     static Json Write(R v, const WriteContext&) {
         // Floats go out with the shortest text that reads back the same float.
-        return static_cast<double>(v);
+        if constexpr (std::is_same_v<R, float>) return JsonFloat(v);
+        else return static_cast<double>(v);
     }
     static void Read(R& v, const Json& j, ReadContext& ctx) {
-        if (j.is_number()) v = static_cast<R>(j.get<double>());
+        double x = 0;
+        if (JsonReal(j, std::is_same_v<R, float>, x)) v = static_cast<R>(x);
         else ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
     }
     static void Remap(R&, const RemapTable&) {}
@@ -74,12 +87,13 @@ struct FieldTraits<std::string> {
 template <>
 struct FieldTraits<Vec2> {
     static const char* Expected() { return "two numbers"; }
-    static Json Write(Vec2 v, const WriteContext&) {
-        return Json::array({static_cast<double>(v.x), static_cast<double>(v.y)});
-    }
+    static Json Write(Vec2 v, const WriteContext&) { return Json::array({JsonFloat(v.x), JsonFloat(v.y)}); }
     static void Read(Vec2& v, const Json& j, ReadContext& ctx) {
-        if (j.is_array() && (j.size() == 2 || j.size() == 3) && j[0].is_number() && j[1].is_number()) {
-            v = {j[0].get<float>(), j[1].get<float>()};
+        double x = 0;
+        double y = 0;
+        if (j.is_array() && (j.size() == 2 || j.size() == 3) && JsonReal(j[0], true, x) && JsonReal(j[1], true, y) &&
+            (j.size() == 2 || j[2].is_number())) {
+            v = {static_cast<float>(x), static_cast<float>(y)};
         } else {
             ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
         }
@@ -91,16 +105,17 @@ template <>
 struct FieldTraits<Vec3> {
     static const char* Expected() { return "two or three numbers"; }
     static Json Write(Vec3 v, const WriteContext&) {
-        return Json::array({static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z)});
+        return Json::array({JsonFloat(v.x), JsonFloat(v.y), JsonFloat(v.z)});
     }
     static void Read(Vec3& v, const Json& j, ReadContext& ctx) {
+        double c[3] = {0, 0, 0};
         bool ok = j.is_array() && (j.size() == 2 || j.size() == 3);
-        for (std::size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
+        for (std::size_t i = 0; ok && i < j.size(); ++i) ok = JsonReal(j[i], true, c[i]);
         if (!ok) {
             ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
             return;
         }
-        v = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+        v = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
     }
     static void Remap(Vec3&, const RemapTable&) {}
 };

@@ -1,6 +1,10 @@
 #include "platform/Registry.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 #include <typeinfo>
 
 namespace engine {
@@ -28,6 +32,49 @@ std::string DescribeJson(const Json& v) {
     std::string s = v.dump();
     if (s.size() > 60) s = s.substr(0, 57) + "...";
     return s;
+}
+
+bool JsonWhole(const Json& j, long long min, unsigned long long max, long long& out) {
+    if (j.is_number_unsigned()) {
+        auto u = j.get<unsigned long long>();
+        if (u > max) return false;
+        out = static_cast<long long>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        auto i = j.get<long long>();
+        if (i < min || (i > 0 && static_cast<unsigned long long>(i) > max)) return false;
+        out = i;
+        return true;
+    }
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        // 2^63 bounds what a long long holds; compare in double before converting.
+        if (!std::isfinite(d) || d != std::floor(d) || d < static_cast<double>(min) || d >= 9.2e18 ||
+            d > static_cast<double>(max)) {
+            return false;
+        }
+        out = static_cast<long long>(d);
+        return true;
+    }
+    return false;
+}
+
+bool JsonReal(const Json& j, bool asFloat, double& out) {
+    if (!j.is_number()) return false;
+    double d = j.get<double>();
+    if (!std::isfinite(d)) return false;
+    if (asFloat && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    out = d;
+    return true;
+}
+
+double JsonFloat(float v) {
+    if (!std::isfinite(v)) return static_cast<double>(v);  // written as null: JSON has no infinity
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, v);
+    *res.ptr = '\0';
+    return std::strtod(buf, nullptr);
 }
 
 bool ParseColor(const std::string& text, Color& out) {

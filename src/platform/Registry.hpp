@@ -8,6 +8,7 @@
 //                               .Method("LossHp", &Walker::LossHp))
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -235,8 +236,9 @@ private:
             if (!arg.is_boolean()) return "expected a boolean argument, got " + DescribeJson(arg);
             out = arg.get<bool>();
         } else if constexpr (std::is_enum_v<A>) {
-            if (arg.is_number_integer()) {
-                out = static_cast<A>(arg.get<int>());
+            long long whole = 0;
+            if (JsonWhole(arg, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole)) {
+                out = static_cast<A>(whole);
             } else if (arg.is_string()) {
                 for (const auto& [n, v] : EnumNames<A>::members) {
                     if (n == arg.get<std::string>()) {
@@ -249,11 +251,16 @@ private:
                 return "expected a member name, got " + DescribeJson(arg);
             }
         } else if constexpr (std::is_integral_v<A>) {
-            if (!arg.is_number()) return "expected a whole number argument, got " + DescribeJson(arg);
-            out = static_cast<A>(arg.get<double>());
+            long long whole = 0;
+            if (!JsonWhole(arg, static_cast<long long>(std::numeric_limits<A>::min()),
+                           static_cast<unsigned long long>(std::numeric_limits<A>::max()), whole)) {
+                return "expected a whole number argument, got " + DescribeJson(arg);
+            }
+            out = static_cast<A>(whole);
         } else if constexpr (std::is_floating_point_v<A>) {
-            if (!arg.is_number()) return "expected a number argument, got " + DescribeJson(arg);
-            out = static_cast<A>(arg.get<double>());
+            double real = 0;
+            if (!JsonReal(arg, std::is_same_v<A, float>, real)) return "expected a number argument, got " + DescribeJson(arg);
+            out = static_cast<A>(real);
         } else if constexpr (std::is_same_v<A, std::string>) {
             if (arg.is_string()) out = arg.get<std::string>();
             else if (!arg.is_null()) out = arg.dump();

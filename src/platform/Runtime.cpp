@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/Registry.hpp"
+#include "platform/SceneFile.hpp"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ Runtime::Runtime(RuntimeOptions options)
     prefs_ = std::make_unique<Preferences>(storage_->UserFolder() / "prefs.json", &log);
     assets_ = std::make_unique<Assets>(options.assetRoot.empty() ? Assets::FindRoot() : options.assetRoot);
     scenes_ = std::make_unique<SceneManager>(*this);
+    // Scenes the project lists by file load from their files.
+    InstallSceneFiles(*this);
     active_ = std::make_unique<Scene>("", -1);
     persistent_ = std::make_unique<Scene>("Persistent", -1);
     templates_ = std::make_unique<Scene>("Templates", -1);
@@ -179,7 +182,7 @@ void Runtime::Deactivate(Component& c) {
     c.OnDeactivate();
 }
 
-GameObject* Runtime::Spawn(const GameObject& source, GameObject* parent) {
+std::shared_ptr<GameObject> Runtime::CloneDetached(const GameObject& source) {
     RemapTable table;
     std::vector<std::pair<Component*, const Component*>> pairs;
     auto copy = CloneTree(source, table, pairs);
@@ -188,6 +191,18 @@ GameObject* Runtime::Spawn(const GameObject& source, GameObject* parent) {
             for (const auto& f : ti->fields) f.remap(*dst, table);
         }
     }
+    return copy;
+}
+
+GameObject* Runtime::AdoptTemplate(std::shared_ptr<GameObject> root) {
+    root->isTemplate_ = true;
+    GameObject* raw = root.get();
+    templates_->AddRoot(std::move(root));
+    return raw;
+}
+
+GameObject* Runtime::Spawn(const GameObject& source, GameObject* parent) {
+    auto copy = CloneDetached(source);
     GameObject* raw = copy.get();
     if (parent != nullptr) {
         parent->AttachChild(std::move(copy));

@@ -163,6 +163,11 @@ public:
     void MakeLive(GameObject& root);
     // An object that belongs nowhere yet; the caller hangs it into a scene or under a parent.
     std::shared_ptr<GameObject> NewDetachedObject(std::string name);
+    // A copy of source that belongs nowhere yet (scene files build template instances with it):
+    // children, components and field values, with references into source pointed at the copy.
+    std::shared_ptr<GameObject> CloneDetached(const GameObject& source);
+    // Makes a finished, detached tree a template (never active, never found by scene look-ups).
+    GameObject* AdoptTemplate(std::shared_ptr<GameObject> root);
     [[nodiscard]] bool InBatch() const { return batchDepth_ > 0; }
 
 private:
