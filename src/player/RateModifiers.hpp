@@ -10,7 +10,9 @@
 namespace silkline {
 
 // An offset a source may ask for: from a full stop (-1) up to three times the normal rate (2).
-inline bool IsValidRateOffset(float offset) { return !std::isnan(offset) && offset >= -1.0f && offset <= 2.0f; }
+inline bool IsValidRateOffset(float offset) {
+    return !std::isnan(offset) && offset >= -1.0f && offset <= 2.0f;
+}
 
 template <class Key>
 float RateFromModifiers(const std::vector<std::pair<Key, float>>& modifiers) {

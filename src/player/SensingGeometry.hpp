@@ -25,11 +25,13 @@ struct SensingBox final {
     }
     // Along the top edge: left (i = -1), middle (0), right (1).
     [[nodiscard]] engine::Vec2 UpperOrigin(int i) const {
-        return {position.x + center.x + HalfWidth() * static_cast<float>(i), position.y + center.y + HalfHeight()};
+        return {position.x + center.x + HalfWidth() * static_cast<float>(i),
+                position.y + center.y + HalfHeight()};
     }
     // Along the bottom edge, the same three columns.
     [[nodiscard]] engine::Vec2 BelowOrigin(int i) const {
-        return {position.x + center.x + HalfWidth() * static_cast<float>(i), position.y + center.y - HalfHeight()};
+        return {position.x + center.x + HalfWidth() * static_cast<float>(i),
+                position.y + center.y - HalfHeight()};
     }
 };
 

@@ -1,0 +1,120 @@
+#include "level/CameraManager.hpp"
+
+#include <limits>
+
+#include "game/GameManager.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Guides.hpp"
+#include "platform/Log.hpp"
+#include "platform/Registry.hpp"
+#include "player/PlayerManager.hpp"
+
+namespace silkline {
+
+float CameraManager::OrthographicSize() const {
+    if (auto* own = Object().GetComponent<engine::Camera>()) return own->orthographicSize;
+    if (auto* main = engine::Camera::Main()) return main->orthographicSize;
+    return 0;
+}
+
+void CameraManager::Place(float x, float y) {
+    localCameraX = x;
+    localCameraY = y;
+    GetTransform().SetPosition({x, y, localCameraZ});
+}
+
+void CameraManager::OnBegin() {
+    BehaviourSample::OnBegin();
+    widthCamera = OrthographicSize();
+    engine::GameObject* on = tfLimitOn.Get();
+    engine::GameObject* below = tfLimitBelow.Get();
+    if (on == nullptr || below == nullptr) {
+        // Without both markers the camera follows the hero with no limits rather than pinning it
+        // to a corner at the origin.
+        engine::LogError(std::string("CameraManager on ") + Object().Path() + ": " +
+                         (on == nullptr ? "tfLimitOn" : "tfLimitBelow") +
+                         " is not set; the camera is not limited");
+        constexpr float kFar = std::numeric_limits<float>::max() / 4;
+        if (on == nullptr) {
+            localLimitRight = kFar;
+            localLimitOn = kFar;
+        }
+        if (below == nullptr) {
+            localLimitLeft = -kFar;
+            localLimitBelow = -kFar;
+        }
+    }
+    if (on != nullptr) {
+        const engine::Vec3 p = on->transform.Position();
+        localLimitRight = p.x;
+        localLimitOn = p.y;
+    }
+    if (below != nullptr) {
+        const engine::Vec3 p = below->transform.Position();
+        localLimitLeft = p.x;
+        localLimitBelow = p.y;
+    }
+    // Swapped markers are reported once per wrong axis and then used as they are.
+    if (localLimitBelow > localLimitOn) engine::LogError("Can chinh lai Limit Camera");
+    if (localLimitRight < localLimitLeft) engine::LogError("Can chinh lai Limit Camera");
+    localCameraZ = -10;
+}
+
+void CameraManager::OnLateFrame() {
+    if (GameManager::gameStatus != GameStatus::Playing) return;
+    PlayerManager* pm = PlayerManager::instance.Get();
+    engine::Transform* player = pm != nullptr ? pm->PlayerTransform() : nullptr;
+    if (player == nullptr) return;
+    const engine::Vec3 at = player->Position();
+    float x = at.x + widthCamera * 0.5f;
+    float y = at.y;
+    if (x < localLimitLeft + kSideMargin) {
+        x = localLimitLeft + kSideMargin;
+    } else if (x > localLimitRight - kSideMargin) {
+        x = localLimitRight - kSideMargin;
+    }
+    if (y < localLimitBelow + widthCamera) {
+        y = localLimitBelow + widthCamera;
+    } else if (y > localLimitOn - widthCamera) {
+        y = localLimitOn - widthCamera;
+    }
+    Place(x, y);
+}
+
+void CameraManager::UpdateMainCamera(engine::Vec2 local) {
+    Place(local.x, local.y);
+}
+
+void CameraManager::UpdateLimitHorizontal(float localRight, float localLeft) {
+    const float size = OrthographicSize();
+    localLimitRight = size + localRight;
+    localLimitLeft = localLeft;
+    float midY = localCameraY;
+    if (tfLimitOn && tfLimitBelow) {
+        midY = (tfLimitOn->transform.Position().y + tfLimitBelow->transform.Position().y) * 0.5f;
+    }
+    localCameraX = localLeft + size;
+    localCameraY = midY;
+    GetTransform().SetPosition({localCameraX, midY, -10});
+}
+
+void CameraManager::OnDrawGuides() {
+    if (!tfLimitOn || !tfLimitBelow) return;
+    const engine::Vec2 a = tfLimitOn->transform.Position().XY();
+    const engine::Vec2 b = tfLimitBelow->transform.Position().XY();
+    engine::guides::Box((a + b) * 0.5f, {a.x - b.x, a.y - b.y}, {1, 0, 0, 1});
+}
+
+SILKLINE_COMPONENT(CameraManager, t.Base<BehaviourSample>()
+                                      .Runtime("localLimitRight", &CameraManager::localLimitRight)
+                                      .Runtime("localLimitLeft", &CameraManager::localLimitLeft)
+                                      .Runtime("localLimitOn", &CameraManager::localLimitOn)
+                                      .Runtime("localLimitBelow", &CameraManager::localLimitBelow)
+                                      .Field("tfLimitOn", &CameraManager::tfLimitOn)
+                                      .Field("tfLimitBelow", &CameraManager::tfLimitBelow)
+                                      .Runtime("localCameraX", &CameraManager::localCameraX)
+                                      .Runtime("localCameraY", &CameraManager::localCameraY)
+                                      .Runtime("localCameraZ", &CameraManager::localCameraZ)
+                                      .Runtime("widthCamera", &CameraManager::widthCamera))
+
+}  // namespace silkline

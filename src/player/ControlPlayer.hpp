@@ -1,0 +1,71 @@
+#pragma once
+// The touch surface over the play area. It follows one finger at a time and sorts what it does
+// into three gestures: a hold (longer than 0.2 s) runs, a short press that stays put taps (jump, or
+// let go of the silk), and a short swipe launches the silk line. It only publishes; the hero's
+// motion decides what a gesture means.
+
+#include <cstdint>
+
+#include "core/BehaviourSample.hpp"
+#include "platform/Event.hpp"
+#include "platform/Handle.hpp"
+#include "platform/Math.hpp"
+#include "platform/Pointer.hpp"
+#include "platform/UIGroup.hpp"
+
+namespace silkline {
+
+class ControlPlayer final : public BehaviourSample, public engine::IPointerHandler {
+public:
+    using ButtonEventTap = engine::Event<>;
+    // The drag from the press point, in canvas pixels.
+    using ButtonEventMove = engine::Event<engine::Vec2>;
+    using ButtonEventLaunchSpiderSilk = engine::Event<engine::Vec2>;
+
+    // Shared by the whole class and outliving the level scene; ResetControl empties them.
+    static inline ButtonEventTap eventButonEventTap;
+    static inline ButtonEventMove eventButtonEventMove;
+    static inline ButtonEventLaunchSpiderSilk eventButtonEventLaunchSpiderSilk;
+
+    std::int32_t pointerID = 0;
+    bool isOnPointer = false;
+    float timePointerDown = 0;
+    float deltaTimePointer = 0;
+    engine::Vec2 localPointerDown{};
+    engine::Vec2 deltaPointerMove{};
+    engine::Handle<engine::UIGroup> canvasGroup;
+
+    // Longest press that still counts as short, and the least swipe that is not a tap.
+    static constexpr float kHoldTime = 0.2f;
+    static constexpr float kTapDistance = 5.0f;
+
+    void OnDisplayControlPlayer();
+    void OffDisplayControlPlayer();
+    void ResetControl();
+
+    void OnTouchDown(std::int32_t pointerId, engine::Vec2 position);
+    void OnTouchDrag(std::int32_t pointerId, engine::Vec2 position);
+    void OnTouchUp(std::int32_t pointerId, engine::Vec2 position);
+
+    void OnPointerDown(const engine::PointerEvent& event) override {
+        OnTouchDown(event.pointerId, event.position);
+    }
+    void OnPointerDrag(const engine::PointerEvent& event) override {
+        OnTouchDrag(event.pointerId, event.position);
+    }
+    void OnPointerUp(const engine::PointerEvent& event) override {
+        OnTouchUp(event.pointerId, event.position);
+    }
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    // Seconds since the press on the game clock, kept in full precision so that a release exactly
+    // 0.2 s after the press reads as 0.2 and not a hair over.
+    [[nodiscard]] double SincePress() const;
+    double pressTime_ = 0;
+};
+
+}  // namespace silkline

@@ -1,0 +1,42 @@
+#include "player/EffectItemsEnergy.hpp"
+
+#include "core/IObjectDamage.hpp"
+#include "platform/Registry.hpp"
+#include "platform/Runtime.hpp"
+#include "player/EffectTimer.hpp"
+#include "player/HeroPhysics.hpp"
+#include "player/PlayerManager.hpp"
+#include "player/PlayerProperty.hpp"
+
+namespace silkline {
+
+void EffectItemsEnergy::StartEffectItemsEnergy(float time) {
+    hero::StartEffectTimer(time, timeEffect, timeEffectCurrent);
+}
+
+void EffectItemsEnergy::OnPhysicsStep() {
+    BehaviourSample::OnPhysicsStep();
+    if (!hero::StepEffectTimer(isEffect, timeEffect, timeEffectCurrent)) return;
+    if (PlayerManager* pm = PlayerManager::instance.Get()) {
+        if (PlayerProperty* property = pm->playerProperty.Get().Get()) property->StopEffectItemsEnergy();
+    }
+}
+
+void EffectItemsEnergy::OnOverlapStay(engine::Collider& other) {
+    engine::GameObject* o = hero::ObjectOf(other);
+    if (o == nullptr) return;
+    // Bosses are immune to the aura.
+    if (o->layer != engine::Runtime::Get().project.LayerIndex("Enemy") || o->CompareTag("Boss")) return;
+    if (auto* target = o->GetComponent<IObjectDamage>())
+        target->ObjectDamage(&Object(), damageAttack, {0, 0}, 100);
+}
+
+SILKLINE_COMPONENT(EffectItemsEnergy,
+                   t.Base<BehaviourSample>()
+                       .Field("damageAttack", &EffectItemsEnergy::damageAttack)
+                       .Runtime("isEffect", &EffectItemsEnergy::isEffect)
+                       .Runtime("timeEffect", &EffectItemsEnergy::timeEffect)
+                       .Runtime("timeEffectCurrent", &EffectItemsEnergy::timeEffectCurrent)
+                       .Method("StartEffectItemsEnergy", &EffectItemsEnergy::StartEffectItemsEnergy))
+
+}  // namespace silkline

@@ -1,0 +1,29 @@
+#pragma once
+// The magnet: while it runs, pickups that come into its area are pulled towards the hero.
+
+#include <vector>
+
+#include "core/BehaviourSample.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Handle.hpp"
+
+namespace silkline {
+
+class EffectItemsMagnet final : public BehaviourSample {
+public:
+    float speedMoveItems = 5;
+    std::vector<engine::Handle<engine::GameObject>> listObjEffect;
+    bool isEffect = false;
+    float timeEffect = 0;
+    float timeEffectCurrent = 0;
+
+    // The area grows with the radius: the object is scaled to (radius, radius, 0).
+    void StartEffectItemsMagnet(float time, float radius);
+
+protected:
+    void OnActivate() override { isEffect = true; }
+    void OnDeactivate() override { isEffect = false; }
+    void OnPhysicsStep() override;
+};
+
+}  // namespace silkline

@@ -1,0 +1,29 @@
+#include "player/EffectItemsShield.hpp"
+
+#include "platform/Registry.hpp"
+#include "player/EffectTimer.hpp"
+#include "player/PlayerManager.hpp"
+#include "player/PlayerProperty.hpp"
+
+namespace silkline {
+
+void EffectItemsShield::StartEffectItemsShield(float time) {
+    hero::StartEffectTimer(time, timeEffect, timeEffectCurrent);
+}
+
+void EffectItemsShield::OnPhysicsStep() {
+    BehaviourSample::OnPhysicsStep();
+    if (!hero::StepEffectTimer(isEffect, timeEffect, timeEffectCurrent)) return;
+    if (PlayerManager* pm = PlayerManager::instance.Get()) {
+        if (PlayerProperty* property = pm->playerProperty.Get().Get()) property->StopEffectShield();
+    }
+}
+
+SILKLINE_COMPONENT(EffectItemsShield,
+                   t.Base<BehaviourSample>()
+                       .Runtime("isEffect", &EffectItemsShield::isEffect)
+                       .Runtime("timeEffect", &EffectItemsShield::timeEffect)
+                       .Runtime("timeEffectCurrent", &EffectItemsShield::timeEffectCurrent)
+                       .Method("StartEffectItemsShield", &EffectItemsShield::StartEffectItemsShield))
+
+}  // namespace silkline

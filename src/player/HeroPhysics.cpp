@@ -1,0 +1,79 @@
+#include "player/HeroPhysics.hpp"
+
+#include "platform/BoxCollider.hpp"
+#include "platform/Collider.hpp"
+#include "platform/Physics.hpp"
+#include "platform/RigidBody.hpp"  // before the colliders, which read their body
+#include "platform/RigidBody.hpp"
+#include "platform/Transform.hpp"
+
+namespace silkline::hero {
+
+namespace {
+
+// The thing a designer thinks of as hit: the body's object when the collider rides on a body.
+RayHit FromHit(const engine::RaycastHit& h) {
+    RayHit out;
+    if (h.collider == nullptr) return out;
+    out.object = h.transform != nullptr ? &h.transform->Object() : h.object;
+    out.trigger = h.collider->trigger;
+    out.point = h.point;
+    return out;
+}
+
+}  // namespace
+
+std::vector<RayHit> RaycastAll(engine::Vec2 origin, engine::Vec2 direction, float length, int mask) {
+    std::vector<RayHit> out;
+    if (!engine::Physics2D::Installed()) return out;
+    for (const engine::RaycastHit& h : engine::Physics2D::RaycastAll(origin, direction, length, mask)) {
+        out.push_back(FromHit(h));
+    }
+    return out;
+}
+
+RayHit Raycast(engine::Vec2 origin, engine::Vec2 direction, float length, int mask) {
+    if (!engine::Physics2D::Installed()) return {};
+    return FromHit(engine::Physics2D::Raycast(origin, direction, length, mask));
+}
+
+bool HasBody(const engine::GameObject& object) {
+    return object.GetComponent<engine::RigidBody>() != nullptr;
+}
+
+engine::Vec2 BodyVelocity(const engine::GameObject& object) {
+    const auto* rb = object.GetComponent<engine::RigidBody>();
+    return rb != nullptr ? rb->velocity : engine::Vec2{};
+}
+
+void SetBodyVelocity(engine::GameObject& object, engine::Vec2 velocity) {
+    if (auto* rb = object.GetComponent<engine::RigidBody>()) rb->velocity = velocity;
+}
+
+void AddBodyForce(engine::GameObject& object, engine::Vec2 force) {
+    if (auto* rb = object.GetComponent<engine::RigidBody>()) rb->AddForce(force, engine::ForceMode::Force);
+}
+
+void SetBodyKinematic(engine::GameObject& object, bool kinematic) {
+    if (auto* rb = object.GetComponent<engine::RigidBody>()) {
+        rb->SetBodyType(kinematic ? engine::BodyType::Kinematic : engine::BodyType::Dynamic);
+    }
+}
+
+bool BoxOf(const engine::GameObject& object, engine::Vec2& size, engine::Vec2& offset) {
+    const auto* box = object.GetComponent<engine::BoxCollider>();
+    if (box == nullptr) return false;
+    size = box->size;
+    offset = box->offset;
+    return true;
+}
+
+engine::GameObject* ObjectOf(engine::Collider& collider) {
+    return &collider.Object();
+}
+
+engine::GameObject* OtherOf(const engine::Contact& contact) {
+    return contact.otherObject;
+}
+
+}  // namespace silkline::hero

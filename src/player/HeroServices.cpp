@@ -1,0 +1,71 @@
+#include "player/HeroServices.hpp"
+
+#include "core/LayerManager.hpp"
+#include "game/GameManager.hpp"
+#include "level/GameLevelManager.hpp"
+#include "platform/Runtime.hpp"
+
+namespace silkline::hero {
+
+namespace {
+
+int ProjectLayer(const char* name) {
+    return engine::Runtime::Get().project.LayerIndex(name);
+}
+
+int MaskOf(int layer) {
+    return (layer >= 0 && layer < 32) ? static_cast<int>(1u << static_cast<unsigned>(layer)) : 0;
+}
+
+}  // namespace
+
+bool IsPlaying() {
+    return GameManager::gameStatus == GameStatus::Playing;
+}
+
+int LayerPlayer() {
+    if (LayerManager* lm = LayerManager::instance.Get()) return lm->iLayerPlayer;
+    return ProjectLayer("Player");
+}
+int LayerFloor() {
+    if (LayerManager* lm = LayerManager::instance.Get()) return lm->iLayerFloor;
+    return ProjectLayer("Floor");
+}
+int LayerTrap() {
+    if (LayerManager* lm = LayerManager::instance.Get()) return lm->iLayerTrap;
+    return ProjectLayer("Trap");
+}
+int LayerPlayerUndying() {
+    if (LayerManager* lm = LayerManager::instance.Get()) return lm->iLayerPlayerUndying;
+    return ProjectLayer("PlayerUndying");
+}
+int MaskFloor() {
+    if (LayerManager* lm = LayerManager::instance.Get()) return lm->iLayerMaskFloor;
+    return MaskOf(ProjectLayer("Floor"));
+}
+int MaskNoCollisionPlayer() {
+    if (LayerManager* lm = LayerManager::instance.Get()) return lm->iLayerMaskNoCollisionPlayer;
+    return MaskOf(ProjectLayer("NoCollisionPlayer"));
+}
+
+bool LayersCollide(int a, int b) {
+    return engine::Runtime::Get().project.LayersCollide(a, b);
+}
+
+void PlaySFX(const SoundClipRef& /*clip*/) {}
+void ShowHP(float /*hpFist*/, float /*hpCurrent*/, float /*hpMax*/) {}
+void PlayerDie() {
+    if (GameLevelManager* level = GameLevelManager::instance.Get()) level->PlayerDie();
+}
+
+void SetBool(const AnimatorRef& animator, const std::string& name, bool value) {
+    if (engine::Animator* a = animator.Get()) a->SetBool(name, value);
+}
+void SetFloat(const AnimatorRef& animator, const std::string& name, float value) {
+    if (engine::Animator* a = animator.Get()) a->SetFloat(name, value);
+}
+AnimatorRef FindAnimator(const engine::GameObject& object) {
+    return object.GetComponent<engine::Animator>();
+}
+
+}  // namespace silkline::hero

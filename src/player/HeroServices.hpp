@@ -1,0 +1,43 @@
+#pragma once
+// What the hero's components ask of the rest of the level: the status gate, the layer numbers,
+// sounds through the sound manager, the HUD's health bar and the level controller's death rule.
+// Each call does nothing when the level has no such manager (a bare test scene, a menu).
+
+#include <string>
+
+#include "platform/Animator.hpp"
+#include "platform/AudioClip.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Handle.hpp"
+#include "platform/Registry.hpp"
+
+namespace silkline {
+
+using SoundClipRef = engine::AssetRef<engine::AudioClip>;
+using AnimatorRef = engine::Handle<engine::Animator>;
+
+namespace hero {
+
+[[nodiscard]] bool IsPlaying();
+
+// Layer numbers through the level's LayerManager, else the project's list.
+[[nodiscard]] int LayerPlayer();
+[[nodiscard]] int LayerFloor();
+[[nodiscard]] int LayerTrap();
+[[nodiscard]] int LayerPlayerUndying();
+[[nodiscard]] int MaskFloor();
+[[nodiscard]] int MaskNoCollisionPlayer();
+// Whether the physics settings let the two layers collide.
+[[nodiscard]] bool LayersCollide(int a, int b);
+
+void PlaySFX(const SoundClipRef& clip);
+void ShowHP(float hpFist, float hpCurrent, float hpMax);
+void PlayerDie();
+
+void SetBool(const AnimatorRef& animator, const std::string& name, bool value);
+void SetFloat(const AnimatorRef& animator, const std::string& name, float value);
+// The animator on the object, or an empty reference.
+[[nodiscard]] AnimatorRef FindAnimator(const engine::GameObject& object);
+
+}  // namespace hero
+}  // namespace silkline

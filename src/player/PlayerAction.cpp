@@ -1,0 +1,308 @@
+#include "player/PlayerAction.hpp"
+
+#include <cmath>
+
+#include "game/GameStates.hpp"
+#include "platform/Registry.hpp"
+#include "platform/RigidBody.hpp"
+#include "platform/Runtime.hpp"
+#include "player/ControlPlayer.hpp"
+#include "player/HeroPhysics.hpp"
+#include "player/PlayerCheckPointManager.hpp"
+#include "player/PlayerManager.hpp"
+#include "player/PlayerProperty.hpp"
+#include "player/SpiderSilk.hpp"
+
+namespace silkline {
+
+namespace {
+
+PlayerManager* Hub() {
+    return PlayerManager::instance.Get();
+}
+
+PlayerState State() {
+    PlayerManager* pm = Hub();
+    return pm != nullptr ? pm->playerState : PlayerState::Idle;
+}
+
+void SetState(PlayerState s) {
+    if (PlayerManager* pm = Hub()) pm->playerState = s;
+}
+
+float StepLength() {
+    return engine::Runtime::Get().time.fixedDeltaTime;
+}
+
+void EndSilk() {
+    PlayerManager* pm = Hub();
+    if (pm == nullptr) return;
+    if (SpiderSilk* silk = pm->spiderSilk.Get()) {
+        silk->EndEventShootSpriderSilk();
+    } else {
+        pm->playerState = PlayerState::Jump;
+    }
+}
+
+}  // namespace
+
+void PlayerAction::OnCreate() {
+    BehaviourSample::OnCreate();
+    animator = hero::FindAnimator(Object());
+    rig = Object().GetComponent<engine::RigidBody>();
+    playerProperty = Object().GetComponent<PlayerProperty>();
+    playerCheckPointManager = Object().GetComponent<PlayerCheckPointManager>();
+}
+
+void PlayerAction::OnBegin() {
+    BehaviourSample::OnBegin();
+    // The gesture events outlive scenes: drop whatever an earlier level left subscribed.
+    if (auto* control = engine::Runtime::Get().FindObjectOfType<ControlPlayer>(true)) {
+        control->ResetControl();
+    } else {
+        ControlPlayer::eventButonEventTap.Clear();
+        ControlPlayer::eventButtonEventMove.Clear();
+        ControlPlayer::eventButtonEventLaunchSpiderSilk.Clear();
+    }
+    ControlPlayer::eventButtonEventMove.Subscribe(
+        this, [this](engine::Vec2 d) { ControlPlayer_eventButtonEventMove(d); });
+    ControlPlayer::eventButonEventTap.Subscribe(this, [this] { ControlPlayer_eventButonEventTap(); });
+    ControlPlayer::eventButtonEventLaunchSpiderSilk.Subscribe(
+        this, [this](engine::Vec2 d) { ControlPlayer_eventButtonEventLaunchSpiderSilk(d); });
+    GameStatePlaying::enterState.Subscribe(this, [this] { GameStatePlaying_enterState(); });
+    GameStatePlaying::exitState.Subscribe(this, [this] { GameStatePlaying_exitState(); });
+}
+
+void PlayerAction::OnRemoved() {
+    ControlPlayer::eventButtonEventMove.UnsubscribeAll(this);
+    ControlPlayer::eventButonEventTap.UnsubscribeAll(this);
+    ControlPlayer::eventButtonEventLaunchSpiderSilk.UnsubscribeAll(this);
+    GameStatePlaying::enterState.UnsubscribeAll(this);
+    GameStatePlaying::exitState.UnsubscribeAll(this);
+}
+
+void PlayerAction::GameStatePlaying_enterState() {
+    if (!hero::HasBody(Object())) return;
+    hero::SetBodyKinematic(Object(), false);
+    velocityX = 0;
+    velocityY = 0;
+}
+
+void PlayerAction::GameStatePlaying_exitState() {
+    if (!hero::HasBody(Object())) return;
+    // The hero freezes where it is, in the air too, until play resumes.
+    hero::SetBodyKinematic(Object(), true);
+    hero::SetBodyVelocity(Object(), {0, 0});
+}
+
+void PlayerAction::ResetPlayer() {
+    velocityX = 0;
+    velocityY = 0;
+    hero::SetBodyVelocity(Object(), {0, 0});
+}
+
+void PlayerAction::PushOnce(engine::Vec2 force) {
+    hero::AddBodyForce(Object(), force);
+}
+
+void PlayerAction::AddForce(engine::Vec2 force) {
+    if (State() == PlayerState::Died) return;
+    hero::SetBodyVelocity(Object(), {0, 0});
+    PushOnce(force);
+}
+
+bool PlayerAction::Grounded() const {
+    const PlayerCheckPointManager* sensing = playerCheckPointManager.Get();
+    return sensing != nullptr && sensing->isCheckDirectionBelow;
+}
+
+void PlayerAction::FaceRight() {
+    GetTransform().SetEulerAngles({0, 0, 0});
+}
+void PlayerAction::FaceLeft() {
+    GetTransform().SetEulerAngles({0, 180, 0});
+}
+
+void PlayerAction::ControlPlayer_eventButtonEventMove(engine::Vec2 direction) {
+    if (!hero::IsPlaying()) return;
+    const PlayerState s = State();
+    if (s == PlayerState::Died || s == PlayerState::HangSilk) return;
+    velocityX = engine::mathf::Clamp(direction.x / kFullSpeedDrag, -1, 1);
+    if (Grounded()) {
+        if (s == PlayerState::Idle) SetState(PlayerState::Run);
+    } else if (s == PlayerState::Jump) {
+        SetState(PlayerState::JumpRun);
+    }
+    const PlayerState now = State();
+    if (now == PlayerState::Run || now == PlayerState::JumpRun) {
+        if (velocityX > 0)
+            FaceRight();
+        else if (velocityX < 0)
+            FaceLeft();
+    }
+}
+
+void PlayerAction::ControlPlayer_eventButonEventTap() {
+    if (!hero::IsPlaying()) return;
+    const PlayerState s = State();
+    if (s == PlayerState::HangSilk) {
+        EndSilk();
+        return;
+    }
+    // No jump in the air.
+    if (!Grounded() || (s != PlayerState::Idle && s != PlayerState::Run)) return;
+    SetState(PlayerState::Jump);
+    if (PlayerProperty* p = playerProperty.Get()) PushOnce(p->ForceJumpCurrent());
+    EventAnimationSoundJump();
+}
+
+void PlayerAction::ControlPlayer_eventButtonEventLaunchSpiderSilk(engine::Vec2 direction) {
+    const PlayerState s = State();
+    if (s != PlayerState::Idle && s != PlayerState::Jump && s != PlayerState::JumpRun) return;
+    PlayerManager* pm = Hub();
+    SpiderSilk* silk = pm != nullptr ? pm->spiderSilk.Get() : nullptr;
+    // Without a silk line in the rig the hero would hang for ever; nothing is launched.
+    if (silk == nullptr || direction.SqrLength() == 0) return;
+    if (direction.x > 0)
+        FaceRight();
+    else if (direction.x < 0)
+        FaceLeft();
+    SetState(PlayerState::HangSilk);
+    hero::SetBodyVelocity(Object(), {0, 0});
+    engine::GameObject* point = tfPointAttackUp.Get();
+    silk->ShootSpiderSilk(direction.Normalized(), point != nullptr ? point : &Object());
+    EventAnimationSoundShootSilkSpider();
+}
+
+void PlayerAction::OnPhysicsStep() {
+    if (!hero::IsPlaying()) return;
+    PlayerCheckPointManager* sensing = playerCheckPointManager.Get();
+    if (sensing != nullptr) sensing->PlayerCheck({velocityX, hero::BodyVelocity(Object()).y});
+    if (sensing != nullptr && sensing->isCheckDirectionForward) return;
+    float brake = 0;
+    switch (State()) {
+        case PlayerState::Run:
+            brake = kBrakeGround;
+            break;
+        case PlayerState::JumpRun:
+            brake = kBrakeAir;
+            break;
+        default:
+            return;
+    }
+    const engine::Vec2 v = hero::BodyVelocity(Object());
+    const float dt = StepLength();
+    if (v.x == 0) {
+        const PlayerProperty* p = playerProperty.Get();
+        const float speed = p != nullptr ? p->speedMove * p->rateSpeedCurrent : 0.0f;
+        GetTransform().Translate(GetTransform().Right() * (speed * dt * std::fabs(velocityX)));
+    } else {
+        // A knock-back or spring still carries the body sideways: running input only brakes it.
+        hero::SetBodyVelocity(Object(), {engine::mathf::MoveTowards(v.x, 0, dt * brake), v.y});
+    }
+}
+
+void PlayerAction::OnFrame() {
+    if (!hero::IsPlaying()) return;
+    const PlayerState s = State();
+    if (Grounded()) {
+        velocityY = 0;
+        if (hero::BodyVelocity(Object()).y == 0 && (s == PlayerState::Jump || s == PlayerState::JumpRun)) {
+            SetState(PlayerState::Idle);
+        }
+        if (velocityX == 0 && State() == PlayerState::Run) SetState(PlayerState::Idle);
+    } else {
+        velocityY = 1;
+        if (velocityX != 0) {
+            if (s != PlayerState::HangSilk) SetState(PlayerState::JumpRun);
+        } else if (s == PlayerState::JumpRun) {
+            SetState(PlayerState::Jump);
+        }
+    }
+}
+
+void PlayerAction::OnLateFrame() {
+    const PlayerState s = State();
+    if (s == PlayerState::Died) return;
+    if (s == PlayerState::HangSilk) {
+        hero::SetBool(animator, "isSpiderSilk", true);
+        hero::SetBool(animator, "isAction", false);
+    } else {
+        hero::SetBool(animator, "isSpiderSilk", false);
+        hero::SetFloat(animator, "spiderSilk", 0);
+        hero::SetBool(animator, "isAction", velocityX != 0 || velocityY != 0);
+    }
+    hero::SetFloat(animator, "velocityX", velocityX);
+    hero::SetFloat(animator, "velocityY", velocityY);
+}
+
+void PlayerAction::ObjectDamage(engine::GameObject* objDamage, float damage, engine::Vec2 directionAttack,
+                                float forceAction) {
+    if (State() == PlayerState::Died) return;
+    // The line goes before a shield can cancel the hit.
+    if (State() == PlayerState::HangSilk) EndSilk();
+    if (eventPlayerUndergoDamage.SubscriberCount() > 0) eventPlayerUndergoDamage.Raise(objDamage, damage);
+    if (damage == 0) return;
+    hero::SetBodyVelocity(Object(), {0, 0});
+    PushOnce(directionAttack * forceAction);
+    if (PlayerProperty* p = playerProperty.Get()) p->LossHp(damage);
+}
+
+void PlayerAction::EventAnimationShootSpiderSilkUp() {
+    hero::SetFloat(animator, "spiderSilk", 1);
+}
+void PlayerAction::EventAnimationHangSpiderSilkUp() {
+    hero::SetFloat(animator, "spiderSilk", 2);
+}
+void PlayerAction::EventAnimationShootSpiderSilkDown() {
+    hero::SetFloat(animator, "spiderSilk", -1);
+}
+void PlayerAction::EventAnimationHangSpiderSilkDown() {
+    hero::SetFloat(animator, "spiderSilk", -2);
+}
+
+void PlayerAction::EventAnimationSoundIdle() {
+    if (hero::IsPlaying()) hero::PlaySFX(aCPlayerIdle);
+}
+void PlayerAction::EventAnimationSoundWalk() {
+    if (hero::IsPlaying() && std::fabs(velocityX) < 0.5f) hero::PlaySFX(aCPlayerWalk);
+}
+void PlayerAction::EventAnimationSoundRun() {
+    if (hero::IsPlaying() && std::fabs(velocityX) >= 0.5f) hero::PlaySFX(aCPlayerRun);
+}
+void PlayerAction::EventAnimationSoundJump() {
+    if (hero::IsPlaying()) hero::PlaySFX(aCPlayerJump);
+}
+void PlayerAction::EventAnimationSoundShootSilkSpider() {
+    if (hero::IsPlaying()) hero::PlaySFX(aCPlayerShootSilkSprider);
+}
+
+SILKLINE_COMPONENT(
+    PlayerAction,
+    t.Base<BehaviourSample>()
+        .Field("tfPointAttackUp", &PlayerAction::tfPointAttackUp)
+        .Field("tfPointAttackDown", &PlayerAction::tfPointAttackDown)
+        .Field("aCPlayerIdle", &PlayerAction::aCPlayerIdle)
+        .Field("aCPlayerWalk", &PlayerAction::aCPlayerWalk)
+        .Field("aCPlayerRun", &PlayerAction::aCPlayerRun)
+        .Field("aCPlayerJump", &PlayerAction::aCPlayerJump)
+        .Field("aCPlayerShootSilkSprider", &PlayerAction::aCPlayerShootSilkSprider)
+        .Runtime("playerProperty", &PlayerAction::playerProperty)
+        .Runtime("playerCheckPointManager", &PlayerAction::playerCheckPointManager)
+        .Runtime("velocityX", &PlayerAction::velocityX)
+        .Runtime("velocityY", &PlayerAction::velocityY)
+        .Runtime("rig", &PlayerAction::rig)
+        .Runtime("animator", &PlayerAction::animator)
+        .Method("ResetPlayer", &PlayerAction::ResetPlayer)
+        .Method("EventAnimationShootSpiderSilkUp", &PlayerAction::EventAnimationShootSpiderSilkUp)
+        .Method("EventAnimationShootSpiderSilkDown", &PlayerAction::EventAnimationShootSpiderSilkDown)
+        .Method("EventAnimationHangSpiderSilkUp", &PlayerAction::EventAnimationHangSpiderSilkUp)
+        .Method("EventAnimationHangSpiderSilkDown", &PlayerAction::EventAnimationHangSpiderSilkDown)
+        .Method("EventAnimationSoundIdle", &PlayerAction::EventAnimationSoundIdle)
+        .Method("EventAnimationSoundWalk", &PlayerAction::EventAnimationSoundWalk)
+        .Method("EventAnimationSoundRun", &PlayerAction::EventAnimationSoundRun)
+        .Method("EventAnimationSoundJump", &PlayerAction::EventAnimationSoundJump)
+        .Method("EventAnimationSoundShootSilkSpider", &PlayerAction::EventAnimationSoundShootSilkSpider)
+        .Method("ControlPlayer_eventButonEventTap", &PlayerAction::ControlPlayer_eventButonEventTap))
+
+}  // namespace silkline

@@ -1,0 +1,207 @@
+#include "player/PlayerCheckPointManager.hpp"
+
+#include "core/ICollisionObject.hpp"
+#include "platform/BoxCollider.hpp"
+#include "platform/Guides.hpp"
+#include "platform/Registry.hpp"
+#include "platform/RigidBody.hpp"  // before the colliders, which read their body
+#include "player/HeroPhysics.hpp"
+#include "player/HeroServices.hpp"
+#include "player/PlayerManager.hpp"
+#include "player/PlayerProperty.hpp"
+#include "player/SensingGeometry.hpp"
+#include "player/TouchLists.hpp"
+
+namespace silkline {
+
+namespace {
+
+using Handle = engine::Handle<engine::GameObject>;
+using Callback = void (ICollisionObject::*)(engine::GameObject*, float);
+
+PlayerProperty* HeroProperty() {
+    PlayerManager* pm = PlayerManager::instance.Get();
+    return pm != nullptr ? pm->playerProperty.Get().Get() : nullptr;
+}
+
+// The damage each side hands to what it touches, read at the moment of the call.
+float DamageForward() {
+    return HeroProperty() != nullptr ? HeroProperty()->damageCollisionForward : 0.0f;
+}
+float DamageUpper() {
+    return HeroProperty() != nullptr ? HeroProperty()->damageCollisionUpper : 0.0f;
+}
+float DamageBelow() {
+    return HeroProperty() != nullptr ? HeroProperty()->damageCollisionBelow : 0.0f;
+}
+float DamageCollider() {
+    return HeroProperty() != nullptr ? HeroProperty()->damageCollision : 0.0f;
+}
+
+// The receiver is looked up when it is called; a listed object that has been destroyed since is
+// skipped, as is one that no longer takes touches.
+void Call(const Handle& target, Callback callback, engine::GameObject* self, float (*damage)()) {
+    engine::GameObject* o = target.Get();
+    if (o == nullptr) return;
+    if (auto* receiver = o->GetComponent<ICollisionObject>()) (receiver->*callback)(self, damage());
+}
+
+void Difference(PlayerCheckPointManager::ObjectList& fresh, PlayerCheckPointManager::ObjectList& old,
+                engine::GameObject* self, Callback enter, Callback stay, Callback exit, float (*damage)()) {
+    // Destroyed entries drop out of both lists without calls.
+    std::erase_if(fresh, [](const Handle& h) { return h.IsEmpty(); });
+    std::erase_if(old, [](const Handle& h) { return h.IsEmpty(); });
+    ApplyTouchDifference(
+        fresh, old, [&](const Handle& h) { Call(h, enter, self, damage); },
+        [&](const Handle& h) { Call(h, stay, self, damage); },
+        [&](const Handle& h) { Call(h, exit, self, damage); });
+}
+
+}  // namespace
+
+void PlayerCheckPointManager::OnCreate() {
+    BehaviourSample::OnCreate();
+    boxCollider = Object().GetComponent<engine::BoxCollider>();
+}
+
+void PlayerCheckPointManager::OnBegin() {
+    BehaviourSample::OnBegin();
+    UpdatePropertyBoxCollider();
+    UpdateSizePlayer();
+}
+
+void PlayerCheckPointManager::UpdatePropertyBoxCollider() {
+    engine::Vec2 size;
+    engine::Vec2 offset;
+    if (hero::BoxOf(Object(), size, offset)) {
+        sizeBox = size;
+        centerBox = offset;
+    }
+}
+
+void PlayerCheckPointManager::UpdateSizePlayer() {
+    const engine::Vec3 s = GetTransform().LocalScale();
+    sizePlayer = {s.x, s.y};
+}
+
+void PlayerCheckPointManager::PlayerCheck(engine::Vec2 move) {
+    delta_X = move.x;
+    delta_Y = move.y;
+    dir = delta_X >= 0 ? 1.0f : -1.0f;
+    localPlayer = GetTransform().Position().XY();
+
+    isCheckDirectionForward = false;
+    isCheckDirectionBelow = false;
+    isCheckDirectionUpper = false;
+    listCheckObjectBelowNew.clear();
+    listCheckObjectForwardNew.clear();
+    listCheckObjectUpperNew.clear();
+    lastRays_.clear();
+
+    const SensingBox box{localPlayer, centerBox, sizeBox, sizePlayer};
+    const int mask = ~hero::MaskNoCollisionPlayer();
+    const int layerPlayer = hero::LayerPlayer();
+    const int layerFloor = hero::LayerFloor();
+    engine::GameObject* self = &Object();
+
+    auto takesTouches = [&](engine::GameObject* hit) {
+        return hero::LayersCollide(layerPlayer, hit->layer) &&
+               hit->GetComponent<ICollisionObject>() != nullptr;
+    };
+    auto cast = [&](engine::Vec2 origin, engine::Vec2 direction) {
+        localRayX = origin.x;
+        localRayY = origin.y;
+        lastRays_.push_back({origin, direction});
+        return hero::RaycastAll(origin, direction, limitCheck, mask);
+    };
+
+    // Ahead, only while there is horizontal input: 0.2 above the feet, mid-body, 0.2 under the head.
+    if (delta_X != 0) {
+        for (int i = 0; i < 3; ++i) {
+            for (const hero::RayHit& hit : cast(box.ForwardOrigin(dir, i), {dir, 0})) {
+                if (hit.object == nullptr) continue;
+                // Only a solid "Floor" wall blocks the run.
+                if (!isCheckDirectionForward && !hit.trigger && hit.object->layer == layerFloor) {
+                    isCheckDirectionForward = true;
+                }
+                if (takesTouches(hit.object)) AppendUnique(listCheckObjectForwardNew, Handle(hit.object));
+            }
+        }
+    }
+    Difference(listCheckObjectForwardNew, listCheckObjectForwardOld, self,
+               &ICollisionObject::OnCollisionForwardEnter, &ICollisionObject::OnCollisionForwardStay,
+               &ICollisionObject::OnCollisionForwardExit, DamageForward);
+
+    // Above the head: left edge, middle, right edge. Touches count only while rising.
+    for (int i = -1; i <= 1; ++i) {
+        for (const hero::RayHit& hit : cast(box.UpperOrigin(i), {0, 1})) {
+            if (hit.object == nullptr || hit.object->layer == layerPlayer) continue;
+            if (!isCheckDirectionUpper && !hit.trigger) isCheckDirectionUpper = true;
+            if (delta_Y > 0 && takesTouches(hit.object))
+                AppendUnique(listCheckObjectUpperNew, Handle(hit.object));
+        }
+    }
+    Difference(listCheckObjectUpperNew, listCheckObjectUpperOld, self,
+               &ICollisionObject::OnCollisionUpperEnter, &ICollisionObject::OnCollisionUpperStay,
+               &ICollisionObject::OnCollisionUpperExit, DamageUpper);
+
+    // Under the feet, the same three columns. Touches count unless rising.
+    for (int i = -1; i <= 1; ++i) {
+        for (const hero::RayHit& hit : cast(box.BelowOrigin(i), {0, -1})) {
+            if (hit.object == nullptr || hit.object->layer == layerPlayer) continue;
+            if (!isCheckDirectionBelow && !hit.trigger) isCheckDirectionBelow = true;
+            if (delta_Y <= 0 && takesTouches(hit.object))
+                AppendUnique(listCheckObjectBelowNew, Handle(hit.object));
+        }
+    }
+    Difference(listCheckObjectBelowNew, listCheckObjectBelowOld, self,
+               &ICollisionObject::OnCollisionBelowEnter, &ICollisionObject::OnCollisionBelowStay,
+               &ICollisionObject::OnCollisionBelowExit, DamageBelow);
+}
+
+void PlayerCheckPointManager::OnContactEnter(const engine::Contact& contact) {
+    engine::GameObject* other = hero::OtherOf(contact);
+    if (other == nullptr) return;
+    if (auto* receiver = other->GetComponent<ICollisionObject>())
+        receiver->OnCollisionColliderEnter(&Object(), DamageCollider());
+}
+
+void PlayerCheckPointManager::OnContactExit(const engine::Contact& contact) {
+    engine::GameObject* other = hero::OtherOf(contact);
+    if (other == nullptr) return;
+    if (auto* receiver = other->GetComponent<ICollisionObject>())
+        receiver->OnCollisionColliderExit(&Object(), DamageCollider());
+}
+
+void PlayerCheckPointManager::OnDrawGuides() {
+    for (const Ray& r : lastRays_)
+        engine::guides::Line(r.origin, r.origin + r.direction * limitCheck, {0, 1, 0, 1});
+}
+
+SILKLINE_COMPONENT(
+    PlayerCheckPointManager,
+    t.Base<BehaviourSample>()
+        .Field("limitCheck", &PlayerCheckPointManager::limitCheck)
+        .Runtime("isCheckDirectionForward", &PlayerCheckPointManager::isCheckDirectionForward)
+        .Runtime("isCheckDirectionBelow", &PlayerCheckPointManager::isCheckDirectionBelow)
+        .Runtime("isCheckDirectionUpper", &PlayerCheckPointManager::isCheckDirectionUpper)
+        .Runtime("listCheckObjectUpperNew", &PlayerCheckPointManager::listCheckObjectUpperNew)
+        .Runtime("listCheckObjectUpperOld", &PlayerCheckPointManager::listCheckObjectUpperOld)
+        .Runtime("listCheckObjectForwardNew", &PlayerCheckPointManager::listCheckObjectForwardNew)
+        .Runtime("listCheckObjectForwardOld", &PlayerCheckPointManager::listCheckObjectForwardOld)
+        .Runtime("listCheckObjectBelowNew", &PlayerCheckPointManager::listCheckObjectBelowNew)
+        .Runtime("listCheckObjectBelowOld", &PlayerCheckPointManager::listCheckObjectBelowOld)
+        .Runtime("sizeBox", &PlayerCheckPointManager::sizeBox)
+        .Runtime("centerBox", &PlayerCheckPointManager::centerBox)
+        .Runtime("sizePlayer", &PlayerCheckPointManager::sizePlayer)
+        .Runtime("delta_X", &PlayerCheckPointManager::delta_X)
+        .Runtime("delta_Y", &PlayerCheckPointManager::delta_Y)
+        .Runtime("dir", &PlayerCheckPointManager::dir)
+        .Runtime("localRayX", &PlayerCheckPointManager::localRayX)
+        .Runtime("localRayY", &PlayerCheckPointManager::localRayY)
+        .Runtime("localPlayer", &PlayerCheckPointManager::localPlayer)
+        .Runtime("boxCollider", &PlayerCheckPointManager::boxCollider)
+        .Method("UpdatePropertyBoxCollider", &PlayerCheckPointManager::UpdatePropertyBoxCollider)
+        .Method("UpdateSizePlayer", &PlayerCheckPointManager::UpdateSizePlayer))
+
+}  // namespace silkline

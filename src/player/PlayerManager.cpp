@@ -1,0 +1,80 @@
+#include "player/PlayerManager.hpp"
+
+#include "platform/Registry.hpp"
+#include "player/HeroServices.hpp"
+#include "player/PlayerAction.hpp"
+#include "player/PlayerProperty.hpp"
+#include "player/SpiderSilk.hpp"
+
+namespace silkline {
+
+SILKLINE_ENUM(PlayerState, {"Idle", PlayerState::Idle}, {"Run", PlayerState::Run},
+              {"Jump", PlayerState::Jump}, {"JumpRun", PlayerState::JumpRun},
+              {"HangSilk", PlayerState::HangSilk}, {"LoseControl", PlayerState::LoseControl},
+              {"Died", PlayerState::Died})
+SILKLINE_ENUM(BodyParts, {"Null", BodyParts::Null}, {"Character", BodyParts::Character},
+              {"SpriderSilk", BodyParts::SpriderSilk})
+
+void PlayerManager::OnCreate() {
+    Singleton<PlayerManager>::OnCreate();
+    UpdateAttributePlayer(objCharacter.Get());
+}
+
+void PlayerManager::UpdateAttributePlayer(engine::GameObject* objPlayerSelection) {
+    tfPlayer = engine::Handle<engine::GameObject>(objPlayerSelection);
+    playerProperty = engine::Handle<PlayerProperty>(
+        objPlayerSelection != nullptr ? objPlayerSelection->GetComponent<PlayerProperty>() : nullptr);
+    playerAction = engine::Handle<PlayerAction>(
+        objPlayerSelection != nullptr ? objPlayerSelection->GetComponent<PlayerAction>() : nullptr);
+}
+
+engine::Transform* PlayerManager::PlayerTransform() const {
+    engine::GameObject* o = tfPlayer.Get().Get();
+    return o != nullptr ? &o->transform : nullptr;
+}
+
+void PlayerManager::SetParent(engine::Transform* tf) {
+    if (tf != nullptr) tf->SetParent(&GetTransform(), true);
+}
+
+void PlayerManager::PlayReset() {
+    if (PlayerProperty* p = playerProperty.Get().Get()) p->ResetPlayer();
+    if (PlayerAction* a = playerAction.Get().Get()) a->ResetPlayer();
+    playerState = PlayerState::Idle;
+    if (SpiderSilk* s = spiderSilk.Get()) {
+        s->EndEventShootSpriderSilk();
+    } else {
+        // A rig without a silk line still starts a life in the air state, as with one.
+        playerState = PlayerState::Jump;
+    }
+}
+
+BodyParts PlayerManager::CheckBodyPartPlayerCollision(const engine::GameObject* objCheck) {
+    if (objCheck == nullptr || objCheck->layer != hero::LayerPlayer()) return BodyParts::Null;
+    if (objCheck->CompareTag("Character")) return BodyParts::Character;
+    return BodyParts::SpriderSilk;
+}
+
+void PlayerManager::PlayerLoseControl() {
+    if (PlayerAction* a = playerAction.Get().Get()) a->ResetPlayer();
+    playerState = PlayerState::Idle;
+    if (SpiderSilk* s = spiderSilk.Get()) s->EndEventShootSpriderSilk();
+    playerState = PlayerState::LoseControl;
+}
+
+void PlayerManager::PlayerEndLoseControl() {
+    playerState = PlayerState::Idle;
+}
+
+SILKLINE_COMPONENT(PlayerManager, t.Base<BehaviourSample>()
+                                      .Runtime("playerState", &PlayerManager::playerState)
+                                      .Field("objCharacter", &PlayerManager::objCharacter)
+                                      .Runtime("tfPlayer", &PlayerManager::tfPlayer)
+                                      .Runtime("playerProperty", &PlayerManager::playerProperty)
+                                      .Runtime("playerAction", &PlayerManager::playerAction)
+                                      .Field("spiderSilk", &PlayerManager::spiderSilk)
+                                      .Method("PlayReset", &PlayerManager::PlayReset)
+                                      .Method("PlayerLoseControl", &PlayerManager::PlayerLoseControl)
+                                      .Method("PlayerEndLoseControl", &PlayerManager::PlayerEndLoseControl))
+
+}  // namespace silkline

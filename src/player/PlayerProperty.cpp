@@ -1,0 +1,217 @@
+#include "player/PlayerProperty.hpp"
+
+#include <algorithm>
+
+#include "platform/Log.hpp"
+#include "platform/Registry.hpp"
+#include "platform/Runtime.hpp"
+#include "player/EffectItemsEnergy.hpp"
+#include "player/EffectItemsMagnet.hpp"
+#include "player/EffectItemsShield.hpp"
+#include "player/PlayerAction.hpp"
+#include "player/PlayerManager.hpp"
+#include "player/RateModifiers.hpp"
+
+namespace silkline {
+
+namespace {
+
+PlayerState CurrentState() {
+    if (PlayerManager* pm = PlayerManager::instance.Get()) return pm->playerState;
+    return PlayerState::Idle;
+}
+
+void SetState(PlayerState state) {
+    if (PlayerManager* pm = PlayerManager::instance.Get()) pm->playerState = state;
+}
+
+// Several sources of the same kind: a full stop anywhere wins, otherwise their offsets average.
+void StartRate(PlayerProperty::RateList& list, float& current, engine::GameObject* objCall, float rate,
+               const char* refusal) {
+    if (!IsValidRateOffset(rate)) {
+        engine::LogError(refusal);
+        return;
+    }
+    StoreModifier(list, engine::Handle<engine::GameObject>(objCall), rate);
+    current = RateFromModifiers(list);
+}
+
+// After a source stops the rest combine as at a start, so whichever source stops last, the rate
+// read is the one the remaining sources would set together.
+void StopRate(PlayerProperty::RateList& list, float& current, engine::GameObject* objCall) {
+    // Sources that died in the meantime no longer slow the hero.
+    std::erase_if(list, [](const auto& entry) { return entry.first.IsEmpty(); });
+    RemoveModifier(list, engine::Handle<engine::GameObject>(objCall));
+    current = RateFromModifiers(list);
+}
+
+}  // namespace
+
+void PlayerProperty::OnCreate() {
+    animator = hero::FindAnimator(Object());
+}
+
+void PlayerProperty::OnRemoved() {
+    if (shieldSubscription_ != 0) {
+        PlayerAction::eventPlayerUndergoDamage.Unsubscribe(shieldSubscription_);
+        shieldSubscription_ = 0;
+    }
+}
+
+void PlayerProperty::SetCharacterLayer(int layer) {
+    if (layer >= 0) Object().layer = layer;
+}
+
+void PlayerProperty::ResetPlayer() {
+    rateSpeedCurrent = 1;
+    hpCurrent = Hp;
+    listChangeRateSpeed.clear();
+    rateJumpCurrent = 1;
+    listChangeRateJump.clear();
+    hero::ShowHP(0, Hp, Hp);
+    SetCharacterLayer(hero::LayerPlayer());
+    hero::SetBool(animator, "isDied", false);
+    hero::PlaySFX(aCResetPlayer);
+}
+
+engine::Vec2 PlayerProperty::ForceJumpCurrent() const {
+    const float r = GetTransform().Right().x;
+    return {forceJump.x * rateJumpCurrent * r, forceJump.y * rateJumpCurrent};
+}
+
+void PlayerProperty::LossHp(float damage) {
+    if (CurrentState() == PlayerState::Died) return;
+    hero::ShowHP(hpCurrent, hpCurrent - damage, Hp);
+    hpCurrent -= damage;
+    if (hpCurrent > 0) {
+        hero::PlaySFX(aCLossHp);
+        return;
+    }
+    hero::PlayerDie();
+    SetState(PlayerState::Died);
+    SetCharacterLayer(hero::LayerPlayerUndying());
+    hero::SetBool(animator, "isDied", true);
+    StopEffectShield();
+    StopEffectItemsMagnet();
+    StopEffectItemsEnergy();
+    hero::PlaySFX(aCDie);
+}
+
+void PlayerProperty::PlussHp(float hpPluss) {
+    if (CurrentState() == PlayerState::Died || hpCurrent >= Hp) return;
+    hero::ShowHP(hpCurrent, hpCurrent + hpPluss, Hp);
+    hpCurrent = std::min(Hp, hpCurrent + hpPluss);
+}
+
+void PlayerProperty::StartChangeRateSpeedMove(engine::GameObject* objCall, float rateSpeed) {
+    StartRate(listChangeRateSpeed, rateSpeedCurrent, objCall, rateSpeed, "rate Speed phai nho hon 2");
+}
+
+void PlayerProperty::StopChangeRateSpeedMove(engine::GameObject* objCall) {
+    StopRate(listChangeRateSpeed, rateSpeedCurrent, objCall);
+}
+
+void PlayerProperty::StartChangeRateSpeedJump(engine::GameObject* objCall, float rateJump) {
+    StartRate(listChangeRateJump, rateJumpCurrent, objCall, rateJump, "rate Jump phai nho hon 2");
+}
+
+void PlayerProperty::StopChangeRateJump(engine::GameObject* objCall) {
+    StopRate(listChangeRateJump, rateJumpCurrent, objCall);
+}
+
+void PlayerProperty::StartEffectShield(float timeEffect) {
+    if (engine::GameObject* shield = objItemsShield.Get()) {
+        shield->SetActive(true);
+        if (auto* effect = shield->GetComponent<EffectItemsShield>())
+            effect->StartEffectItemsShield(timeEffect);
+    }
+    if (shieldSubscription_ == 0) {
+        shieldSubscription_ = PlayerAction::eventPlayerUndergoDamage.Subscribe(
+            this, [this](engine::GameObject*& objDamage, float& damage) {
+                engine::Handle<engine::GameObject> dealer(objDamage);
+                PlayerAction_eventPlayerUndergoDamage(dealer, damage);
+            });
+    }
+}
+
+void PlayerProperty::PlayerAction_eventPlayerUndergoDamage(engine::Handle<engine::GameObject>& /*objDamage*/,
+                                                           float& damage) {
+    damage = 0;
+    StopEffectShield();
+}
+
+void PlayerProperty::StopEffectShield() {
+    engine::GameObject* shield = objItemsShield.Get();
+    // A rig without a shield object must not keep cancelling hits for ever.
+    if (shield != nullptr) {
+        if (!shield->ActiveSelf()) return;
+        shield->SetActive(false);
+    }
+    if (shieldSubscription_ != 0) {
+        PlayerAction::eventPlayerUndergoDamage.Unsubscribe(shieldSubscription_);
+        shieldSubscription_ = 0;
+    }
+}
+
+void PlayerProperty::StartEffectItemsEnergy(float timeEffect) {
+    engine::GameObject* energy = objItemsEnergy.Get();
+    if (energy == nullptr) return;
+    energy->SetActive(true);
+    if (auto* effect = energy->GetComponent<EffectItemsEnergy>()) effect->StartEffectItemsEnergy(timeEffect);
+}
+
+void PlayerProperty::StopEffectItemsEnergy() {
+    engine::GameObject* energy = objItemsEnergy.Get();
+    if (energy != nullptr && energy->ActiveSelf()) energy->SetActive(false);
+}
+
+void PlayerProperty::StartEffectItemsMagnet(float timeEffect, float radius) {
+    engine::GameObject* magnet = objItemsMagnet.Get();
+    if (magnet == nullptr) return;
+    magnet->SetActive(true);
+    if (auto* effect = magnet->GetComponent<EffectItemsMagnet>())
+        effect->StartEffectItemsMagnet(timeEffect, radius);
+}
+
+void PlayerProperty::StopEffectItemsMagnet() {
+    engine::GameObject* magnet = objItemsMagnet.Get();
+    if (magnet != nullptr && magnet->ActiveSelf()) magnet->SetActive(false);
+}
+
+void PlayerProperty::ChangSizePlayer() {
+    engine::LogInfo("physical van con 1 cai");
+}
+
+SILKLINE_COMPONENT(PlayerProperty,
+                   t.Base<BehaviourSample>()
+                       .Field("Hp", &PlayerProperty::Hp)
+                       .Field("speedMove", &PlayerProperty::speedMove)
+                       .Field("forceJump", &PlayerProperty::forceJump)
+                       .Field("damageCollision", &PlayerProperty::damageCollision)
+                       .Field("damageCollisionForward", &PlayerProperty::damageCollisionForward)
+                       .Field("damageCollisionUpper", &PlayerProperty::damageCollisionUpper)
+                       .Field("damageCollisionBelow", &PlayerProperty::damageCollisionBelow)
+                       .Field("damageBullet", &PlayerProperty::damageBullet)
+                       .Runtime("hpCurrent", &PlayerProperty::hpCurrent)
+                       .Field("objItemsShield", &PlayerProperty::objItemsShield)
+                       .Field("objItemsEnergy", &PlayerProperty::objItemsEnergy)
+                       .Field("objItemsMagnet", &PlayerProperty::objItemsMagnet)
+                       .Field("aCResetPlayer", &PlayerProperty::aCResetPlayer)
+                       .Field("aCLossHp", &PlayerProperty::aCLossHp)
+                       .Field("aCDie", &PlayerProperty::aCDie)
+                       .Runtime("rateSpeedCurrent", &PlayerProperty::rateSpeedCurrent)
+                       .Runtime("listChangeRateSpeed", &PlayerProperty::listChangeRateSpeed)
+                       .Runtime("rateJumpCurrent", &PlayerProperty::rateJumpCurrent)
+                       .Runtime("listChangeRateJump", &PlayerProperty::listChangeRateJump)
+                       .Runtime("animator", &PlayerProperty::animator)
+                       .Method("ResetPlayer", &PlayerProperty::ResetPlayer)
+                       .Method("LossHp", &PlayerProperty::LossHp)
+                       .Method("PlussHp", &PlayerProperty::PlussHp)
+                       .Method("StartEffectShield", &PlayerProperty::StartEffectShield)
+                       .Method("StopEffectShield", &PlayerProperty::StopEffectShield)
+                       .Method("StartEffectItemsEnergy", &PlayerProperty::StartEffectItemsEnergy)
+                       .Method("StopEffectItemsEnergy", &PlayerProperty::StopEffectItemsEnergy)
+                       .Method("StopEffectItemsMagnet", &PlayerProperty::StopEffectItemsMagnet)
+                       .Method("ChangSizePlayer", &PlayerProperty::ChangSizePlayer))
+
+}  // namespace silkline
