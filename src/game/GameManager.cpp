@@ -9,15 +9,24 @@ namespace {
 
 StateStuff::State<GameManager>* StateOf(GameStatus status) {
     switch (status) {
-        case GameStatus::MenuGame: return GameStateMenuGame::instance();
-        case GameStatus::Loading: return GameStateLoading::instance();
-        case GameStatus::MenuLevel: return GameStateMenuLevel::instance();
-        case GameStatus::Option: return GameStateOption::instance();
-        case GameStatus::Tutorial: return GameStateTutorial::instance();
-        case GameStatus::Storyline: return GameStateStoryline::instance();
-        case GameStatus::Playing: return GameStatePlaying::instance();
-        case GameStatus::Result: return GameStateResult::instance();
-        case GameStatus::Pause: return GameStatePause::instance();
+        case GameStatus::MenuGame:
+            return GameStateMenuGame::instance();
+        case GameStatus::Loading:
+            return GameStateLoading::instance();
+        case GameStatus::MenuLevel:
+            return GameStateMenuLevel::instance();
+        case GameStatus::Option:
+            return GameStateOption::instance();
+        case GameStatus::Tutorial:
+            return GameStateTutorial::instance();
+        case GameStatus::Storyline:
+            return GameStateStoryline::instance();
+        case GameStatus::Playing:
+            return GameStatePlaying::instance();
+        case GameStatus::Result:
+            return GameStateResult::instance();
+        case GameStatus::Pause:
+            return GameStatePause::instance();
     }
     return nullptr;
 }
@@ -60,17 +69,22 @@ void GameManager::OnAppQuit() {
     if (GameManager* gm = instance.Get()) gm->SaveData();
 }
 
-SILKLINE_COMPONENT(GameManager, t.Base<BehaviourSample>()
-                                    .Field("numberGoldNewData", &GameManager::numberGoldNewData)
-                                    .Runtime("indexLevelLoadScene", &GameManager::indexLevelLoadScene)
-                                    .Runtime("fileDatapath", &GameManager::fileDatapath)
-                                    .Runtime("gameData", &GameManager::gameData)
-                                    .Runtime("stateMachine", &GameManager::stateMachine)
-                                    .Method("ChangeGameStatus", &GameManager::ChangeGameStatus)
-                                    .Method("PlusGold", &GameManager::PlusGold)
-                                    .Method("LossGold", &GameManager::LossGold)
-                                    .Method("UnlockNewLevelProperty", &GameManager::UnlockNewLevelProperty)
-                                    .Method("ResetData", &GameManager::ResetData)
-                                    .Method("SaveData", &GameManager::SaveData))
+SILKLINE_COMPONENT(
+    GameManager, t.Base<BehaviourSample>()
+                     .Field("numberGoldNewData", &GameManager::numberGoldNewData)
+                     .Runtime("indexLevelLoadScene", &GameManager::indexLevelLoadScene)
+                     .Runtime("fileDatapath", &GameManager::fileDatapath)
+                     .Runtime("gameData", &GameManager::gameData)
+                     .Runtime("listLevelProperty", &GameManager::listLevelProperty)
+                     .Runtime("stateMachine", &GameManager::stateMachine)
+                     .Method("ChangeGameStatus", &GameManager::ChangeGameStatus)
+                     .Method("PlusGold", &GameManager::PlusGold)
+                     .Method("LossGold", &GameManager::LossGold)
+                     .Method("UnlockNewLevelProperty", &GameManager::UnlockNewLevelProperty)
+                     .Method("ResetData", &GameManager::ResetData)
+                     .Method("SaveData", &GameManager::SaveData)
+                     .Method("LoadingMainMenu", &GameManager::LoadingMainMenu)
+                     .Method("LoadingNewLevel",
+                             static_cast<void (GameManager::*)(std::int32_t)>(&GameManager::LoadingNewLevel)))
 
 }  // namespace silkline

@@ -8,7 +8,9 @@
 namespace silkline {
 
 namespace {
-std::size_t Index(std::int32_t level) { return static_cast<std::size_t>(level - 1); }
+std::size_t Index(std::int32_t level) {
+    return static_cast<std::size_t>(level - 1);
+}
 }  // namespace
 
 std::int32_t GameManager::GetNumberLevelProperty() const {
@@ -39,8 +41,8 @@ void GameManager::AddLevelPropertyAtStartGame(std::int32_t level, const LevelPro
         point = gameData.data[Index(level)].point;
         star = gameData.data[Index(level)].star;
     }
-    listLevelProperty.emplace_back(levelProperty.nameLevel, levelProperty.notification, levelProperty.bGLoadingLevel,
-                                   isLock, point, star);
+    listLevelProperty.emplace_back(levelProperty.nameLevel, levelProperty.notification,
+                                   levelProperty.bGLoadingLevel, isLock, point, star);
 }
 
 void GameManager::UnlockNewLevelProperty(std::int32_t levelUnlock) {
@@ -85,9 +87,15 @@ std::int32_t ClampGold(std::int64_t v) {
 }
 }  // namespace
 
-std::int32_t GameManager::GetGold() const { return gameData.gold; }
-void GameManager::PlusGold(std::int32_t gold) { gameData.gold = ClampGold(std::int64_t{gameData.gold} + gold); }
+std::int32_t GameManager::GetGold() const {
+    return gameData.gold;
+}
+void GameManager::PlusGold(std::int32_t gold) {
+    gameData.gold = ClampGold(std::int64_t{gameData.gold} + gold);
+}
 // No lower bound: the shop checks the price first.
-void GameManager::LossGold(std::int32_t gold) { gameData.gold = ClampGold(std::int64_t{gameData.gold} - gold); }
+void GameManager::LossGold(std::int32_t gold) {
+    gameData.gold = ClampGold(std::int64_t{gameData.gold} - gold);
+}
 
 }  // namespace silkline

@@ -40,7 +40,9 @@ GameData GameManager::FreshData() const {
     return fresh;
 }
 
-bool GameManager::CheckGameContainData() const { return engine::Storage::FileExists(fileDatapath); }
+bool GameManager::CheckGameContainData() const {
+    return engine::Storage::FileExists(fileDatapath);
+}
 
 void GameManager::ResetData() {
     gameData = FreshData();
@@ -50,8 +52,8 @@ void GameManager::ResetData() {
 bool GameManager::LoadData() {
     auto& runtime = engine::Runtime::Get();
     std::int64_t stamp = 0;
-    const bool haveStamp = runtime.prefs().HasKey(kStampKey) &&
-                           UnpackStamp(runtime.prefs().GetString(kStampKey), stamp);
+    const bool haveStamp =
+        runtime.prefs().HasKey(kStampKey) && UnpackStamp(runtime.prefs().GetString(kStampKey), stamp);
     if (!engine::Storage::FileExists(fileDatapath)) return false;
     if (!haveStamp) {
         runtime.log.Info("the save file has no valid stamp; starting with fresh data");

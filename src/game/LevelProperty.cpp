@@ -6,8 +6,8 @@ namespace silkline {
 
 LevelProperty::LevelProperty(std::string nameLevelValue, std::string notificationValue,
                              SpriteRef bGLoadingLevelValue)
-    : LevelProperty(std::move(nameLevelValue), std::move(notificationValue), std::move(bGLoadingLevelValue), true,
-                    0, 0) {}
+    : LevelProperty(std::move(nameLevelValue), std::move(notificationValue), std::move(bGLoadingLevelValue),
+                    true, 0, 0) {}
 
 LevelProperty::LevelProperty(std::string nameLevelValue, std::string notificationValue,
                              SpriteRef bGLoadingLevelValue, bool isLockValue, std::int32_t pointValue,

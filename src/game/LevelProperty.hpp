@@ -5,12 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "platform/Registry.hpp"
-
-namespace engine {
-class Sprite;
-}
+#include "platform/Sprite.hpp"
 
 namespace silkline {
 
@@ -47,3 +45,21 @@ private:
 };
 
 }  // namespace silkline
+
+namespace engine {
+
+// Reports show each level of the list with its lock and best result.
+template <>
+struct RecordFields<silkline::LevelProperty> {
+    static auto Get() {
+        using L = silkline::LevelProperty;
+        return std::tuple{RecordField<L, std::string>{"nameLevel", &L::nameLevel},
+                          RecordField<L, std::string>{"notification", &L::notification},
+                          RecordField<L, silkline::SpriteRef>{"bGLoadingLevel", &L::bGLoadingLevel},
+                          RecordField<L, bool>{"isLock", &L::isLock},
+                          RecordField<L, std::int32_t>{"point", &L::point},
+                          RecordField<L, std::int32_t>{"star", &L::star}};
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "game/LoadingScenesLevel.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/GameManager.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Runtime.hpp"
+
+namespace silkline {
+
+namespace {
+// Float steps of 0.02 do not add up to exactly 1; a fade ends within this of its goal.
+constexpr float kFadeTolerance = 1e-4f;
+constexpr const char* kNoHint = "............";
+}  // namespace
+
+void LoadingScenesLevel::OnCreate() {
+    Singleton<LoadingScenesLevel>::OnCreate();
+    if (canvasGroup.IsEmpty()) canvasGroup = Object().GetComponentInChildren<engine::UIGroup>(true);
+    if (canvasGroup.IsEmpty())
+        engine::LogError(Object().Path() + ": the loading screen has no UIGroup to show");
+    SetAlpha(0);
+    SetBlocking(false);
+}
+
+float LoadingScenesLevel::Alpha() const {
+    if (const engine::UIGroup* g = canvasGroup.Get()) return g->alpha;
+    return alphaWithoutGroup_;
+}
+
+void LoadingScenesLevel::SetAlpha(float alpha) {
+    alphaWithoutGroup_ = alpha;
+    if (engine::UIGroup* g = canvasGroup.Get()) g->alpha = alpha;
+}
+
+void LoadingScenesLevel::SetBlocking(bool blocking) {
+    if (engine::UIGroup* g = canvasGroup.Get()) {
+        g->blocksTouches = blocking;
+        g->interactable = blocking;
+    }
+}
+
+void LoadingScenesLevel::SetRate(const std::string& text, float fill) {
+    if (engine::UIText* t = textRateLoading.Get()) t->text = text;
+    if (engine::UIImage* bar = bGRateLoading.Get()) bar->fillAmount = fill;
+}
+
+void LoadingScenesLevel::ShowLoading(const LevelProperty& levelproperty) {
+    ShowLoading(levelproperty.nameLevel, levelproperty.bGLoadingLevel, levelproperty.notification);
+}
+
+void LoadingScenesLevel::ShowLoading(const std::string& scenes, const SpriteRef& spriteBGLoadingLevel,
+                                     const std::string& notificationLevel) {
+    if (GameManager::gameStatus == GameStatus::Loading) return;
+    GameManager* gm = GameManager::instance.Get();
+    if (gm == nullptr) {
+        engine::LogError("no game manager: cannot load \"" + scenes + "\"");
+        return;
+    }
+    gm->ChangeGameStatus(GameStatus::Loading);
+    SetAlpha(0);
+    SetBlocking(true);
+    if (engine::UIImage* bg = bGScenesLevel.Get()) bg->sprite = spriteBGLoadingLevel;
+    SetRate("0%", 0);
+    if (engine::UIText* hint = textNotification.Get())
+        hint->text = notificationLevel.empty() ? kNoHint : notificationLevel;
+    StartRoutine(LoadingScene(scenes));
+    PlayLoadingMusic();
+}
+
+void LoadingScenesLevel::PlayLoadingMusic() {}
+
+engine::Routine LoadingScenesLevel::LoadingScene(std::string sceneLoad) {
+    engine::Runtime& rt = engine::Runtime::Get();
+    // The physics step, not the frame time: the fade takes the same number of frames at any rate.
+    // A speed of zero or less would never finish, so such a screen simply appears.
+    while (Alpha() < 1.0f - kFadeTolerance) {
+        const float step = rt.time.fixedDeltaTime * speedEffect;
+        SetAlpha(step > 0 ? std::min(1.0f, Alpha() + step) : 1.0f);
+        co_await engine::WaitFrame{};
+    }
+    SetAlpha(1);
+
+    std::shared_ptr<engine::AsyncLoad> load = rt.scenes().LoadSceneAsync(sceneLoad);
+    rt.log.Info(sceneLoad);
+    // A scene that cannot be loaded leaves the screen up and the status at Loading.
+    if (load->isDone) {
+        rt.log.Error("loi load scene");
+        co_return;
+    }
+    while (!load->isDone) {
+        const float progress = std::clamp(load->progress, 0.0f, 1.0f);
+        SetRate(std::to_string(static_cast<int>(progress * 100.0f)) + "%", progress);
+        co_await engine::WaitFrame{};
+    }
+    if (load->failed) {
+        // The scene's data was refused part way; the errors are in the log already.
+        rt.log.Error("loi load scene");
+        co_return;
+    }
+
+    // The percentage jumps from the last progress straight to 100; the level controller starts its
+    // level on MenuLevel, so its intro runs while the screen fades out.
+    if (engine::UIText* t = textRateLoading.Get()) t->text = "100%";
+    if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(GameStatus::MenuLevel);
+    if (engine::UIImage* bar = bGRateLoading.Get()) bar->fillAmount = 1;
+
+    while (Alpha() > kFadeTolerance) {
+        const float step = rt.time.fixedDeltaTime * speedEffect;
+        SetAlpha(step > 0 ? std::max(0.0f, Alpha() - step) : 0.0f);
+        co_await engine::WaitFrame{};
+    }
+    SetAlpha(0);
+    SetBlocking(false);
+}
+
+SILKLINE_COMPONENT(LoadingScenesLevel, t.Base<BehaviourSample>()
+                                           .Field("bGScenesLevel", &LoadingScenesLevel::bGScenesLevel)
+                                           .Field("textRateLoading", &LoadingScenesLevel::textRateLoading)
+                                           .Field("bGRateLoading", &LoadingScenesLevel::bGRateLoading)
+                                           .Field("textNotification", &LoadingScenesLevel::textNotification)
+                                           .Field("speedEffect", &LoadingScenesLevel::speedEffect)
+                                           .Field("aCDisplayLoading", &LoadingScenesLevel::aCDisplayLoading)
+                                           .Field("canvasGroup", &LoadingScenesLevel::canvasGroup))
+
+}  // namespace silkline

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "game/GameManager.hpp"
+#include "game/GameTestSupport.hpp"
+
+namespace silkline {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveData : public testing::RuntimeFixture {
+protected:
+    GameManager* Start() {
+        gm = rt->CreateObject("GameManager")->AddComponent<GameManager>();
+        return gm;
+    }
+    // The next run of the application on the same user folder.
+    GameManager* NextRun() {
+        Restart();
+        return Start();
+    }
+    [[nodiscard]] fs::path SaveFile() const { return folder / "dataDataGame.txt"; }
+    [[nodiscard]] std::string Stamp() const { return rt->prefs().GetString("DataGame"); }
+    static std::string Read(const fs::path& p) { return engine::Storage::ReadFile(p).value_or("<missing>"); }
+    static void Write(const fs::path& p, const std::string& text) {
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    // Writes a file the way the game does and stamps it, so only its content is in question.
+    void WriteStamped(const std::string& text) {
+        ASSERT_TRUE(engine::Storage::WriteFileAtomic(SaveFile(), text));
+        rt->prefs().SetString(
+            "DataGame", std::to_string(GameManager::PackStamp(*engine::Storage::LastWriteTicks(SaveFile()))));
+    }
+
+    GameManager* gm = nullptr;
+};
+
+TEST_F(SaveData, FreshDataIsWrittenAsXmlWithANegativeDecimalStamp) {
+    Start()->SaveData();
+    ASSERT_TRUE(engine::Storage::FileExists(SaveFile()));
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(Read(SaveFile()).c_str()));
+    pugi::xml_node root = doc.document_element();
+    EXPECT_STREQ(root.name(), "GameData");
+    EXPECT_STREQ(root.first_child().name(), "gold");
+    EXPECT_STREQ(root.first_child().next_sibling().name(), "data");
+    EXPECT_EQ(root.child("gold").text().as_int(-1), 10);
+    auto entries = root.child("data").children("LevelGame");
+    ASSERT_EQ(std::distance(entries.begin(), entries.end()), 1);
+    pugi::xml_node entry = *entries.begin();
+    EXPECT_STREQ(entry.first_child().name(), "star");
+    EXPECT_STREQ(entry.first_child().next_sibling().name(), "point");
+    EXPECT_EQ(entry.child("star").text().as_int(-1), 0);
+    EXPECT_EQ(entry.child("point").text().as_int(-1), 0);
+
+    const std::string stamp = Stamp();
+    ASSERT_FALSE(stamp.empty());
+    EXPECT_EQ(stamp.front(), '-');
+    const long long packed = std::stoll(stamp);
+    EXPECT_EQ(std::to_string(packed), stamp);
+    // Local-time kind: bit 63 set, bit 62 clear, the file's own time in the rest.
+    const auto bits = static_cast<unsigned long long>(packed);
+    EXPECT_EQ(bits >> 62, 2u);
+    EXPECT_EQ(static_cast<long long>(bits & ((1ull << 62) - 1)),
+              *engine::Storage::LastWriteTicks(SaveFile()));
+}
+
+TEST_F(SaveData, SaveThenLoadRestoresGoldAndLevels) {
+    Start();
+    gm->PlusGold(32);
+    gm->gameData.data = {GameData::LevelGame(1200, 3), GameData::LevelGame(450, 1), GameData::LevelGame()};
+    const GameData saved = gm->gameData;
+    gm->SaveData();
+
+    NextRun();
+    EXPECT_EQ(gm->gameData, saved);
+    EXPECT_TRUE(gm->CheckGameContainData());
+    EXPECT_TRUE(gm->LoadData());
+}
+
+TEST_F(SaveData, AFileTouchedAfterTheSaveIsDeletedAtTheNextStart) {
+    Start();
+    gm->PlusGold(500);
+    gm->SaveData();
+    const auto written = fs::last_write_time(SaveFile());
+    fs::last_write_time(SaveFile(), written + std::chrono::seconds(3));
+
+    NextRun();
+    EXPECT_FALSE(engine::Storage::FileExists(SaveFile()));
+    EXPECT_EQ(gm->GetGold(), 10);
+    ASSERT_EQ(gm->gameData.data.size(), 1u);
+}
+
+TEST_F(SaveData, RejectedStampsGiveFreshDataAndKeepTheFile) {
+    struct Case {
+        const char* title;
+        bool setStamp;
+        std::string stamp;
+    };
+    const Case cases[] = {
+        {"no stamp stored", false, ""},
+        {"a stamp that is not a number", true, "yesterday"},
+        {"a stamp with trailing text", true, "-8585000000000000000x"},
+        {"an empty stamp", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        Restart();
+        Start();
+        gm->PlusGold(70);
+        gm->SaveData();
+        const std::string text = Read(SaveFile());
+        if (c.setStamp)
+            rt->prefs().SetString("DataGame", c.stamp);
+        else
+            rt->prefs().DeleteKey("DataGame");
+
+        NextRun();
+        EXPECT_EQ(gm->GetGold(), 10);
+        EXPECT_EQ(Read(SaveFile()), text);  // stays until the next save overwrites it
+    }
+}
+
+TEST_F(SaveData, AMalformedFileWithAMatchingStampGivesFreshDataAndIsKeptAsBadWhenOverwritten) {
+    const std::string cases[] = {
+        "<GameData><gold>50</gold><data>",                 // cut short
+        "this is not xml at all",                          // not xml
+        "<Progress><gold>50</gold></Progress>",            // wrong root
+        "<GameData><gold>lots</gold><data /></GameData>",  // not a number
+        "<GameData><gold>5</gold><data><LevelGame><star>x</star></LevelGame></data></GameData>",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        Restart();
+        fs::remove(SaveFile().string() + ".bad");
+        WriteStamped(text);
+
+        NextRun();
+        EXPECT_EQ(gm->GetGold(), 10);
+        ASSERT_EQ(gm->gameData.data.size(), 1u);
+        EXPECT_EQ(Read(SaveFile()), text);  // the file stays
+        EXPECT_FALSE(engine::Storage::FileExists(SaveFile().string() + ".bad"));
+
+        gm->SaveData();
+        EXPECT_EQ(Read(SaveFile().string() + ".bad"), text);
+        EXPECT_TRUE(rt->log.Contains("kept the unreadable save file as " + SaveFile().string() + ".bad"));
+        std::string error;
+        EXPECT_TRUE(ReadGameDataXml(Read(SaveFile()), error).has_value()) << error;
+    }
+}
+
+TEST_F(SaveData, ARecordWithoutLevelsWritesNothing) {
+    Start();
+    gm->gameData.data.clear();
+    gm->SaveData();
+    EXPECT_FALSE(engine::Storage::FileExists(SaveFile()));
+    EXPECT_FALSE(rt->prefs().HasKey("DataGame"));
+}
+
+TEST_F(SaveData, TheReaderAcceptsAnyWellFormedDocumentOfTheShape) {
+    // Another writer's indentation, declaration and element order around ours.
+    WriteStamped(
+        "<?xml version=\"1.0\"?>\n<GameData xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+        "<data>\n\t<LevelGame><point> 300 </point><star>2</star></LevelGame><LevelGame/></data>"
+        "<gold>-4</gold></GameData>");
+    Start();
+    EXPECT_EQ(gm->GetGold(), -4);
+    ASSERT_EQ(gm->gameData.data.size(), 2u);
+    EXPECT_EQ(gm->gameData.data[0], GameData::LevelGame(300, 2));
+    EXPECT_EQ(gm->gameData.data[1], GameData::LevelGame(0, 0));
+}
+
+TEST_F(SaveData, PauseNotificationsAndQuitSave) {
+    Start();
+    gm->PlusGold(1);
+    rt->SendAppPause(true);
+    EXPECT_TRUE(rt->log.Contains("isPasue"));
+    ASSERT_TRUE(engine::Storage::FileExists(SaveFile()));
+    std::string error;
+    EXPECT_EQ(ReadGameDataXml(Read(SaveFile()), error)->gold, 11);
+
+    // Coming back is a pause notification too, and saves again.
+    gm->PlusGold(1);
+    rt->SendAppPause(false);
+    EXPECT_EQ(rt->log.Count("isPasue"), 2);
+    EXPECT_EQ(ReadGameDataXml(Read(SaveFile()), error)->gold, 12);
+
+    gm->PlusGold(1);
+    rt->SendAppQuit();
+    EXPECT_TRUE(rt->log.Contains("save"));
+    NextRun();
+    EXPECT_EQ(gm->GetGold(), 13);
+}
+
+// Makes every write in the user folder fail while it lives: the folder becomes read-only, and
+// since the superuser writes there regardless, new files are also capped at a few bytes.
+class FailingWrites final {
+public:
+    explicit FailingWrites(fs::path dir) : dir_(std::move(dir)) {
+        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FailingWrites() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+        fs::permissions(dir_, fs::perms::owner_all);
+    }
+    FailingWrites(const FailingWrites&) = delete;
+    FailingWrites& operator=(const FailingWrites&) = delete;
+
+private:
+    fs::path dir_;
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
+
+TEST_F(SaveData, AFailedWriteKeepsTheOldFileAndStampAndIsLogged) {
+    Start();
+    gm->PlusGold(90);
+    gm->SaveData();
+    const std::string oldText = Read(SaveFile());
+    const std::string oldStamp = Stamp();
+
+    gm->PlusGold(1000);
+    {
+        FailingWrites failing(folder);
+        gm->SaveData();
+    }
+    EXPECT_EQ(Read(SaveFile()), oldText);
+    EXPECT_EQ(Stamp(), oldStamp);
+    bool logged = false;
+    for (const auto& e : rt->log.Entries()) {
+        if (e.level == engine::LogLevel::Error && e.text.starts_with("cannot write the save file"))
+            logged = true;
+    }
+    EXPECT_TRUE(logged);
+
+    // The old progress still loads.
+    NextRun();
+    EXPECT_EQ(gm->GetGold(), 100);
+}
+
+TEST_F(SaveData, StampsPackAndUnpack) {
+    struct Case {
+        std::string text;
+        bool ok;
+        std::int64_t ticks;
+    };
+    const std::int64_t someDay = 638700000000000000LL;  // late 2024
+    const Case cases[] = {
+        {std::to_string(GameManager::PackStamp(someDay)), true, someDay},
+        {std::to_string(GameManager::PackStamp(0)), true, 0},
+        {"42", true, 42},  // a stamp without the kind bits still names an instant
+        {"", false, 0},
+        {"-", false, 0},
+        {"12 ", false, 0},
+        {"99999999999999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::int64_t ticks = -1;
+        EXPECT_EQ(GameManager::UnpackStamp(c.text, ticks), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(ticks, c.ticks);
+        }
+    }
+    EXPECT_LT(GameManager::PackStamp(someDay), 0);
+}
+
+}  // namespace
+}  // namespace silkline
