@@ -3,7 +3,6 @@
 #include "platform/BoxCollider.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Physics.hpp"
-#include "platform/RigidBody.hpp"  // before the colliders, which read their body
 #include "platform/RigidBody.hpp"
 #include "platform/Transform.hpp"
 

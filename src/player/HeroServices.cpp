@@ -3,6 +3,7 @@
 #include "core/LayerManager.hpp"
 #include "game/GameManager.hpp"
 #include "level/GameLevelManager.hpp"
+#include "platform/RigidBody.hpp"  // the level's colliders read their body
 #include "platform/Runtime.hpp"
 
 namespace silkline::hero {

@@ -4,7 +4,6 @@
 #include "platform/BoxCollider.hpp"
 #include "platform/Guides.hpp"
 #include "platform/Registry.hpp"
-#include "platform/RigidBody.hpp"  // before the colliders, which read their body
 #include "player/HeroPhysics.hpp"
 #include "player/HeroServices.hpp"
 #include "player/PlayerManager.hpp"

@@ -12,7 +12,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
-#include "platform/RigidBody.hpp"  // before the colliders, which read their body
+#include "platform/RigidBody.hpp"  // the colliders read their body
 
 namespace silkline {
 
