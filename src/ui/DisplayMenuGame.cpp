@@ -1,0 +1,89 @@
+#include "ui/DisplayMenuGame.hpp"
+
+#include <string>
+
+#include "game/GameManager.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/UIGroup.hpp"
+#include "platform/UIImage.hpp"
+#include "platform/UIText.hpp"
+#include "ui/MenuGameManager.hpp"
+#include "ui/MenuPanel.hpp"
+#include "ui/MenuServices.hpp"
+
+namespace silkline {
+
+void DisplayMenuGame::OnCreate() {
+    canvasGroup = Object().GetComponent<engine::UIGroup>();
+}
+
+void DisplayMenuGame::OnDisplayMenuGame() {
+    menu::ShowPanel(canvasGroup.Get(), true);
+    if (engine::UIText* text = textGold.Get()) {
+        GameManager* gm = GameManager::instance.Get();
+        text->text = std::to_string(gm != nullptr ? gm->GetGold() : 0);
+    }
+    ShowSwitchSoundBG();
+    ShowSwitchSoundFX();
+    menu::PlaySoundBG(aCMenu);
+    menu::ShowBanner();
+}
+
+void DisplayMenuGame::OffDisplayMenuGame() {
+    menu::ShowPanel(canvasGroup.Get(), false);
+    menu::HideBanner();
+}
+
+void DisplayMenuGame::EventButtonPlayGame() {
+    if (MenuGameManager* manager = MenuGameManager::instance.Get()) {
+        manager->ShowDisplaySelectionLevel();
+    }
+}
+
+void DisplayMenuGame::EventButtonSoundBG() {
+    menu::SetSoundBG(!menu::GetSoundBG());
+    ShowSwitchSoundBG();
+}
+
+void DisplayMenuGame::EventButtonSoundFX() {
+    menu::SetSoundFX(!menu::GetSoundFX());
+    ShowSwitchSoundFX();
+}
+
+void DisplayMenuGame::EventButtonResetData() {
+    if (GameManager* gm = GameManager::instance.Get()) gm->ResetData();
+    engine::LogInfo("Reset data");
+}
+
+void DisplayMenuGame::ShowSwitchSoundBG() {
+    engine::UIImage* image = imageButtonSoundBG.Get();
+    if (image == nullptr) return;
+    image->sprite = menu::GetSoundBG() ? spriteOnSoundBG : spriteOffSoundBG;
+}
+
+void DisplayMenuGame::ShowSwitchSoundFX() {
+    engine::UIImage* image = imageButtonSoundFX.Get();
+    if (image == nullptr) return;
+    image->sprite = menu::GetSoundFX() ? spriteOnSoundFX : spriteOffSoundFX;
+}
+
+SILKLINE_COMPONENT(DisplayMenuGame,
+                   t.Base<BehaviourSample>()
+                       .Field("textGold", &DisplayMenuGame::textGold)
+                       .Field("imageButtonSoundBG", &DisplayMenuGame::imageButtonSoundBG)
+                       .Field("spriteOnSoundBG", &DisplayMenuGame::spriteOnSoundBG)
+                       .Field("spriteOffSoundBG", &DisplayMenuGame::spriteOffSoundBG)
+                       .Field("imageButtonSoundFX", &DisplayMenuGame::imageButtonSoundFX)
+                       .Field("spriteOnSoundFX", &DisplayMenuGame::spriteOnSoundFX)
+                       .Field("spriteOffSoundFX", &DisplayMenuGame::spriteOffSoundFX)
+                       .Field("aCMenu", &DisplayMenuGame::aCMenu)
+                       .Runtime("canvasGroup", &DisplayMenuGame::canvasGroup)
+                       .Method("OnDisplayMenuGame", &DisplayMenuGame::OnDisplayMenuGame)
+                       .Method("OffDisplayMenuGame", &DisplayMenuGame::OffDisplayMenuGame)
+                       .Method("EventButtonPlayGame", &DisplayMenuGame::EventButtonPlayGame)
+                       .Method("EventButtonSoundBG", &DisplayMenuGame::EventButtonSoundBG)
+                       .Method("EventButtonSoundFX", &DisplayMenuGame::EventButtonSoundFX)
+                       .Method("EventButtonResetData", &DisplayMenuGame::EventButtonResetData))
+
+}  // namespace silkline

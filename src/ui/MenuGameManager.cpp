@@ -1,0 +1,42 @@
+#include "ui/MenuGameManager.hpp"
+
+#include "game/GameManager.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "ui/DisplayMenuGame.hpp"
+#include "ui/DisplaySelectionLevel.hpp"
+
+namespace silkline {
+
+void MenuGameManager::OnCreate() {
+    Singleton<MenuGameManager>::OnCreate();
+    // Both screens may start hidden (inactive) in the scene; they are still ours.
+    displayMenuGame = engine::Handle<DisplayMenuGame>(Object().GetComponentInChildren<DisplayMenuGame>(true));
+    displaySelectionLevel =
+        engine::Handle<DisplaySelectionLevel>(Object().GetComponentInChildren<DisplaySelectionLevel>(true));
+}
+
+void MenuGameManager::OnBegin() {
+    ShowDisplayMenuGame();
+    if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(GameStatus::MenuGame);
+}
+
+void MenuGameManager::ShowDisplayMenuGame() {
+    if (DisplaySelectionLevel* selection = displaySelectionLevel.Get().Get())
+        selection->OffDisplaySelectionLevel();
+    if (DisplayMenuGame* menu = displayMenuGame.Get().Get()) menu->OnDisplayMenuGame();
+}
+
+void MenuGameManager::ShowDisplaySelectionLevel() {
+    if (DisplayMenuGame* menu = displayMenuGame.Get().Get()) menu->OffDisplayMenuGame();
+    if (DisplaySelectionLevel* selection = displaySelectionLevel.Get().Get())
+        selection->OnDisplaySelectionLevel();
+}
+
+SILKLINE_COMPONENT(MenuGameManager,
+                   t.Base<BehaviourSample>()
+                       .Runtime("displayMenuGame", &MenuGameManager::displayMenuGame)
+                       .Runtime("displaySelectionLevel", &MenuGameManager::displaySelectionLevel)
+                       .Method("ShowDisplayMenuGame", &MenuGameManager::ShowDisplayMenuGame))
+
+}  // namespace silkline

@@ -1,0 +1,46 @@
+#include "ui/ScenesLevelProperty.hpp"
+
+#include "game/GameManager.hpp"
+#include "platform/UIImage.hpp"
+
+namespace silkline {
+
+LevelProperty ScenesLevelProperty::levelProperty() const {
+    return LevelProperty(nameLevel, notification, bGLoadingLevel);
+}
+
+void ScenesLevelProperty::LoadingLevel() {
+    if (isLockLevel) return;
+    if (GameManager* gm = GameManager::instance.Get()) gm->LoadingNewLevel(levelProperty());
+    menu::PlaySFX(aCButtonLevel);
+}
+
+void ScenesLevelProperty::ShowProperty(std::int32_t star, bool isLock) {
+    isLockLevel = isLock;
+    if (isLock) {
+        if (engine::UIImage* lock = imageLevelLock.Get()) lock->SetEnabled(true);
+        return;
+    }
+    if (engine::UIImage* lock = imageLevelLock.Get()) lock->SetEnabled(false);
+    engine::GameObject* pictures[] = {objShowOneStar.Get(), objShowTwoStar.Get(), objShowThreeStar.Get()};
+    for (engine::GameObject* picture : pictures) {
+        if (picture != nullptr) picture->SetActive(false);
+    }
+    if (star >= 1 && star <= 3) {
+        if (engine::GameObject* shown = pictures[star - 1]) shown->SetActive(true);
+    }
+}
+
+SILKLINE_COMPONENT(ScenesLevelProperty, t.Base<BehaviourSample>()
+                                            .Field("nameLevel", &ScenesLevelProperty::nameLevel)
+                                            .Field("notification", &ScenesLevelProperty::notification)
+                                            .Field("bGLoadingLevel", &ScenesLevelProperty::bGLoadingLevel)
+                                            .Field("imageLevelLock", &ScenesLevelProperty::imageLevelLock)
+                                            .Field("objShowOneStar", &ScenesLevelProperty::objShowOneStar)
+                                            .Field("objShowTwoStar", &ScenesLevelProperty::objShowTwoStar)
+                                            .Field("objShowThreeStar", &ScenesLevelProperty::objShowThreeStar)
+                                            .Field("aCButtonLevel", &ScenesLevelProperty::aCButtonLevel)
+                                            .Runtime("isLockLevel", &ScenesLevelProperty::isLockLevel)
+                                            .Method("LoadingLevel", &ScenesLevelProperty::LoadingLevel))
+
+}  // namespace silkline

@@ -1,0 +1,19 @@
+#include "ui/ShowLinkGame.hpp"
+
+#include "platform/Registry.hpp"
+#include "platform/Runtime.hpp"
+#include "platform/WebOpener.hpp"
+
+namespace silkline {
+
+void ShowLinkGame::OpenLink() {
+    if (linkGame.empty()) return;
+    // The opener takes only http and https addresses and logs any other as
+    // refused.
+    engine::OpenWebAddress(engine::Runtime::Get(), linkGame);
+}
+
+SILKLINE_COMPONENT(ShowLinkGame,
+                   t.Field("linkGame", &ShowLinkGame::linkGame).Method("OpenLink", &ShowLinkGame::OpenLink))
+
+}  // namespace silkline
