@@ -77,7 +77,8 @@ engine::Routine LoadingScenesLevel::LoadingScene(std::string sceneLoad) {
     // A speed of zero or less would never finish, so such a screen simply appears.
     while (Alpha() < 1.0f - kFadeTolerance) {
         const float step = rt.time.fixedDeltaTime * speedEffect;
-        SetAlpha(step > 0 ? std::min(1.0f, Alpha() + step) : 1.0f);
+        const float next = Alpha() + step;
+        SetAlpha(step > 0 && next < 1.0f - kFadeTolerance ? next : 1.0f);
         co_await engine::WaitFrame{};
     }
     SetAlpha(1);
@@ -108,7 +109,8 @@ engine::Routine LoadingScenesLevel::LoadingScene(std::string sceneLoad) {
 
     while (Alpha() > kFadeTolerance) {
         const float step = rt.time.fixedDeltaTime * speedEffect;
-        SetAlpha(step > 0 ? std::max(0.0f, Alpha() - step) : 0.0f);
+        const float next = Alpha() - step;
+        SetAlpha(step > 0 && next > kFadeTolerance ? next : 0.0f);
         co_await engine::WaitFrame{};
     }
     SetAlpha(0);
