@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,9 +35,18 @@ struct TrackKey {
 // A track drives one property: "transform.localPosition", "transform.localRotation",
 // "transform.localScale", or "Type.field" of a component on the animator's object (for example
 // "SpriteRenderer.color", "BoxCollider.enabled", "UIGroup.alpha").
+enum class TrackTarget { LocalPosition, LocalRotation, LocalScale, ComponentField };
+
 struct AnimationTrack {
     std::string property;
-    std::vector<TrackKey> keys;
+    TrackTarget target = TrackTarget::ComponentField;
+    std::string componentType;  // for a component field: the type and the field
+    std::string field;
+    std::vector<TrackKey> keys;  // in time order
+    bool blends = true;          // false for whole-number fields, which step from key to key
+
+    // The track's value at clip time t: held before the first and after the last key.
+    [[nodiscard]] Json Sample(float t) const;
 };
 
 // Calls the operation `method` (with `argument` when given) on the components of the animator's
@@ -105,20 +115,22 @@ public:
     [[nodiscard]] const AnimatorParameter* FindParameter(std::string_view name) const;
 };
 
+// Finds an asset by path and kind; null with error set when it is missing or unreadable.
+using AssetLookup = std::function<std::shared_ptr<void>(const std::string& path, std::type_index kind, std::string& error)>;
+
 // Finds a clip file named inside an animator file; null with error set when it cannot be read.
 using ClipResolver = std::function<std::shared_ptr<const AnimationClip>(const std::string& path, std::string& error)>;
 
 // Reads an animator document. Errors read "FILE: PATH: message" with PATH inside the document
-// (for example "states.Idle.clip.frames[0].t"); sprites are checked with spriteExists when given.
+// (for example "states.Idle.clip.frames[0].t"). Pictures and the values of component tracks are
+// checked through assets when it is given.
 std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, const std::string& file,
-                                                            const ClipResolver& clips,
-                                                            const std::function<bool(const std::string&)>& spriteExists,
+                                                            const ClipResolver& clips, const AssetLookup& assets,
                                                             std::string& error);
 // Reads a clip document ("silkline-clip/1"), or the inline clip object of a state when
 // standalone is false (no format key needed).
 std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::string& file, const std::string& where,
-                                                  bool standalone,
-                                                  const std::function<bool(const std::string&)>& spriteExists,
+                                                  bool standalone, const AssetLookup& assets,
                                                   std::string& error);
 
 }  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// Advances every active animator by the frame time, after the routines and before OnLateFrame,
+// whatever the game status; the animators take part from their activation, in that order.
+
+#include <vector>
+
+#include "platform/Handle.hpp"
+#include "platform/System.hpp"
+
+namespace engine {
+
+class Animator;
+
+class AnimationSystem final : public System {
+public:
+    void OnAnimate(float dt) override;
+
+    void Register(Animator& animator);
+    void Unregister(const Animator& animator);
+    [[nodiscard]] std::size_t Count() const { return animators_.size(); }
+
+private:
+    std::vector<Handle<Animator>> animators_;
+};
+
+}  // namespace engine
