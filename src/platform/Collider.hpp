@@ -12,13 +12,13 @@
 #include "platform/Component.hpp"
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
+#include "platform/RigidBody.hpp"
 
 class b2Body;
 class b2Fixture;
 
 namespace engine {
 
-class RigidBody;
 class PhysicsWorld;
 
 // The component's enabled flag, as a field scene files, copies and animation tracks can set.
@@ -94,7 +94,8 @@ private:
     b2Body* fixedBody_ = nullptr;   // owned here when the collider has no rigid body
     std::vector<b2Fixture*> fixtures_;
     Affine2 builtToBody_;
-    Mat4 fixedPose_;                // world matrix the fixed body was placed from
+    Vec2 fixedPosition_;            // where the fixed body was placed
+    float fixedAngle_ = 0;
     bool builtTrigger_ = false;
     int builtLayer_ = 0;
     bool inWorld_ = false;
@@ -102,6 +103,7 @@ private:
     std::uint64_t serial_ = 0;
     std::uintptr_t parentChain_ = 0;  // a digest of the parents, to notice re-parenting
     int pairCount_ = 0;
+    bool pendingAttach_ = false;  // its body left the world; find the new one before the next step
 };
 
 }  // namespace engine

@@ -7,12 +7,12 @@
 #include "platform/Component.hpp"
 #include "platform/Handle.hpp"
 #include "platform/Math.hpp"
+#include "platform/RigidBody.hpp"
 
 class b2Joint;
 
 namespace engine {
 
-class RigidBody;
 class PhysicsWorld;
 
 class DistanceJoint final : public Component {

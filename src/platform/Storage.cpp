@@ -14,6 +14,17 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+std::function<std::int64_t()>& WriteClock() {
+    static std::function<std::int64_t()> clock;
+    return clock;
+}
+// Ticks from year 1 to the Unix epoch.
+constexpr std::int64_t kEpochTicks = 621355968000000000LL;
+}  // namespace
+
+void Storage::SetWriteClock(std::function<std::int64_t()> ticks) { WriteClock() = std::move(ticks); }
+
 fs::path Storage::DefaultUserFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
         return fs::path(xdg) / "silkline";
@@ -95,14 +106,20 @@ bool Storage::WriteFileAtomic(const fs::path& path, const std::string& data, std
         ::unlink(buf.c_str());
         return fail("cannot replace " + path.string() + ": " + why);
     }
+    if (WriteClock()) {
+        const std::int64_t unixTicks = WriteClock()() - kEpochTicks;
+        struct timespec times[2] {};
+        times[0].tv_sec = static_cast<time_t>(unixTicks / 10000000LL);
+        times[0].tv_nsec = static_cast<long>((unixTicks % 10000000LL) * 100);
+        times[1] = times[0];
+        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+    }
     return true;
 }
 
 std::optional<std::int64_t> Storage::LastWriteTicks(const fs::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    // Ticks from year 1 to the Unix epoch.
-    constexpr std::int64_t kEpochTicks = 621355968000000000LL;
     return kEpochTicks + static_cast<std::int64_t>(st.st_mtim.tv_sec) * 10000000LL +
            static_cast<std::int64_t>(st.st_mtim.tv_nsec) / 100;
 }

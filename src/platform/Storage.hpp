@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,10 @@ public:
                                 std::string* error = nullptr);
     // Last-write time in 100-ns ticks since midnight, 1 January of year 1, UTC.
     static std::optional<std::int64_t> LastWriteTicks(const std::filesystem::path& path);
+    // Scripted runs stamp the files they write from a clock of their own (a fixed start plus game
+    // time), so saves and the stamps kept of them come out the same in every run. The clock gives
+    // ticks as LastWriteTicks reads them; an empty function restores the real clock.
+    static void SetWriteClock(std::function<std::int64_t()> ticks);
 
 private:
     std::filesystem::path userFolder_;

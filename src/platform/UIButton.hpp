@@ -34,9 +34,9 @@ public:
     std::string method;
     ButtonArgument argument;
 
-    // Calls the bound operation now. False (and a log line naming the button) when the target is
-    // gone or the operation is unknown or refuses the argument.
-    bool Click();
+    // Calls the bound operation now. False (and a log line naming the button, also put in error
+    // when given) when the target is gone or the operation is unknown or refuses the argument.
+    bool Click(std::string* error = nullptr);
     [[nodiscard]] bool IsPressed() const { return pressed_; }
     void SetPressed(bool pressed) { pressed_ = pressed; }
 
