@@ -1,8 +1,3 @@
-#include <cstdio>
+#include "Application.hpp"
 
-int main(int argc, char** argv) {
-    (void)argc;
-    (void)argv;
-    std::puts("silkline");
-    return 0;
-}
+int main(int argc, char** argv) { return silkline::app::Main(argc, argv); }

@@ -1,0 +1,87 @@
+#include "Application.hpp"
+
+#include <iostream>
+#include <random>
+
+#include "platform/CommandLine.hpp"
+#include "platform/PhysicsInstall.hpp"
+#include "platform/Presentation.hpp"
+#include "platform/ProjectFile.hpp"
+#include "platform/Runtime.hpp"
+#include "platform/SceneFile.hpp"
+#include "platform/Script.hpp"
+
+namespace silkline::app {
+
+namespace {
+
+constexpr const char* kMenuScene = "Main Menu";
+
+int RunHeadless(const engine::CommandLine& cmd) {
+    engine::ScriptOptions o;
+    if (cmd.script) o.script = *cmd.script;
+    if (cmd.report) o.report = *cmd.report;
+    o.scene = cmd.scene;
+    o.sceneFile = cmd.sceneFile;
+    o.seed = cmd.seed;
+    o.dataDir = cmd.dataDir;
+    o.screenshot = cmd.screenshot;
+    engine::ScriptResult r = engine::RunScript(o);
+    for (const auto& e : r.errors) std::cerr << e << '\n';
+    return r.status;
+}
+
+int RunWindowedGame(const engine::CommandLine& cmd) {
+    std::vector<std::string> errors;
+    auto project = engine::LoadProjectFromAssets(engine::Assets::FindRoot(), errors);
+    if (!project) {
+        for (const auto& e : errors) std::cerr << e << '\n';
+        return 2;
+    }
+    engine::RuntimeOptions ro;
+    ro.project = *project;
+    ro.userFolder = cmd.dataDir;
+    ro.headless = false;
+    // A played game differs from play to play unless a seed is asked for.
+    ro.seed = cmd.seed ? *cmd.seed : std::random_device{}();
+    engine::Runtime rt(ro);
+    rt.log.echo = true;
+    engine::InstallPhysics(rt);
+    engine::InstallPresentation(rt, engine::PresentationMode::Windowed);
+
+    bool started = false;
+    std::string wanted = cmd.scene ? *cmd.scene : kMenuScene;
+    if (cmd.sceneFile) {
+        std::vector<std::string> sceneErrors;
+        started = engine::StartSceneFileAt(rt, *cmd.sceneFile, sceneErrors);
+        wanted = cmd.sceneFile->string();
+    } else {
+        started = rt.scenes().LoadScene(wanted);
+    }
+    if (!started && wanted != kMenuScene) {
+        // The errors are in the log already; the player gets the menu rather than nothing.
+        rt.log.Error("the scene " + wanted + " does not start; showing the menu");
+        started = rt.scenes().LoadScene(kMenuScene);
+    }
+    if (!started) return 2;
+    return engine::RunWindowed(rt);
+}
+
+}  // namespace
+
+int Main(int argc, const char* const* argv) {
+    InstallGameReportHooks();
+    engine::CommandLine cmd;
+    std::string error;
+    if (!engine::ParseCommandLine(argc, argv, cmd, error)) {
+        std::cerr << "silkline: " << error << "\nTry silkline --help for the options.\n";
+        return 2;
+    }
+    if (cmd.help) {
+        std::cout << engine::CommandLineHelp();
+        return 0;
+    }
+    return cmd.headless ? RunHeadless(cmd) : RunWindowedGame(cmd);
+}
+
+}  // namespace silkline::app

@@ -1,0 +1,30 @@
+#pragma once
+// The options of the silkline program. Plain "silkline" opens the game in a window; --headless
+// plays a script and writes a report.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> report;
+    std::optional<std::string> scene;
+    std::optional<std::filesystem::path> sceneFile;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+// Reads the arguments (argv[0] is the program). False, with error saying which argument and why,
+// for an unknown option, a missing or bad value, or options that do not go together.
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
+// Every option, for --help.
+std::string CommandLineHelp();
+
+}  // namespace engine
