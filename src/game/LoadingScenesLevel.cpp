@@ -61,7 +61,11 @@ void LoadingScenesLevel::ShowLoading(const std::string& scenes, const SpriteRef&
     gm->ChangeGameStatus(GameStatus::Loading);
     SetAlpha(0);
     SetBlocking(true);
-    if (engine::UIImage* bg = bGScenesLevel.Get()) bg->sprite = spriteBGLoadingLevel;
+    if (engine::UIImage* bg = bGScenesLevel.Get()) {
+        bg->sprite = spriteBGLoadingLevel;
+        // No picture (the menu) shows the screen's own backdrop rather than a blank block.
+        bg->SetEnabled(!spriteBGLoadingLevel.path.empty() || spriteBGLoadingLevel.asset != nullptr);
+    }
     SetRate("0%", 0);
     if (engine::UIText* hint = textNotification.Get())
         hint->text = notificationLevel.empty() ? kNoHint : notificationLevel;

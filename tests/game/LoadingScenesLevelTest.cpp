@@ -91,6 +91,7 @@ TEST_F(Loading, ALevelLoadRunsFromFadeInToFadeOutAndSetsMenuLevelWhenTheSceneIsT
     EXPECT_EQ(GameManager::gameStatus, GameStatus::Loading);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(background->sprite.path, "sprites/backgrounds/forest.svg");
+    EXPECT_TRUE(background->Enabled());
     EXPECT_EQ(hint->text, "Jump on the heads of the walkers");
     EXPECT_EQ(percent->text, "0%");
     EXPECT_EQ(bar->fillAmount, 0.0f);
@@ -183,6 +184,7 @@ TEST_F(Loading, HintsAndPicturesOfTheEntryPoints) {
         c.call(*gm);
         EXPECT_EQ(hint->text, c.hint);
         EXPECT_TRUE(background->sprite.path.empty());  // none replaces the last picture
+        EXPECT_FALSE(background->Enabled());           // and the backdrop shows instead
         rt->Step(200);
         EXPECT_EQ(rt->scenes().ActiveSceneName(), c.scene);
     }
