@@ -88,7 +88,10 @@ std::string DidYouMean(std::string_view word, const std::vector<std::string>& ca
         }
     }
     // Close means a slip of a few letters, not a different word.
-    if (best == nullptr || *best == word || bestDistance > std::max<std::size_t>(2, word.size() / 2)) return "";
+    if (best == nullptr || *best == word || bestDistance >= word.size() ||
+        bestDistance > std::max<std::size_t>(2, word.size() / 2)) {
+        return "";
+    }
     return " (did you mean \"" + *best + "\"?)";
 }
 

@@ -271,7 +271,7 @@ ScriptResult RunScript(const ScriptOptions& options) {
         }
 
         ScriptPlayer player(rt, *script, label);
-        const auto frames = static_cast<std::int64_t>(std::ceil(script->duration / script->frameTime - 1e-6));
+        const auto frames = static_cast<std::int64_t>(std::ceil(script->duration / script->frameTime - 1e-4));
         bool going = true;
         for (std::int64_t i = 0; i < frames && going; ++i) {
             going = player.RunDue();
