@@ -1,0 +1,107 @@
+// The silkline program as CI and designers run it: options, scripted runs and their exit status.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/ScriptHelper.hpp"
+#include "support/TempDir.hpp"
+
+namespace {
+
+using silkline::testing::Journey;
+using silkline::testing::JourneyOptions;
+
+// A scene of the game's own components: the persistent game manager and the layer numbers.
+const char* kManagerScene = R"({"format": "silkline-scene/1", "objects": [
+  {"name": "GameManager", "components": [{"type": "GameManager", "numberGoldNewData": 25}]},
+  {"name": "Layers", "components": [{"type": "LayerManager"}]}]})";
+
+struct Program : ::testing::Test {
+    testsupport::TempDir dir;
+    std::filesystem::path scene;
+    void SetUp() override {
+        scene = dir.Path() / "managers.json";
+        std::ofstream(scene) << kManagerScene;
+    }
+    static nlohmann::json SaveJourney() {
+        return nlohmann::json::parse(R"({"format": "silkline-script/1", "seed": 3, "duration": 1,
+          "watch": ["GameManager"],
+          "events": [{"t": 0.2, "type": "call", "target": "GameManager", "method": "SaveData"},
+                     {"t": 0.5, "type": "snapshot", "label": "saved"}]})");
+    }
+};
+
+TEST_F(Program, HelpListsEveryOptionAndBadArgumentsExitWithTwo) {
+    std::string errors;
+    std::string output;
+    EXPECT_EQ(silkline::testing::RunProgram({"--help"}, errors, &output), 0);
+    for (const char* option :
+         {"--headless", "--script", "--report", "--scene", "--scene-file", "--seed", "--data-dir", "--screenshot"}) {
+        EXPECT_NE(output.find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(silkline::testing::RunProgram({"--seed", "many"}, errors), 2);
+    EXPECT_NE(errors.find("--seed needs a whole number of 0 or more, got \"many\""), std::string::npos) << errors;
+}
+
+TEST_F(Program, AScriptedRunRepeatsByteForByteAndReportsTheSave) {
+    JourneyOptions o;
+    o.sceneFile = scene;
+    Journey first = silkline::testing::RunJourneyBinary(SaveJourney(), o);
+    ASSERT_EQ(first.status, 0) << first.errors;
+    Journey second = silkline::testing::RunJourneyBinary(SaveJourney(), o);
+    ASSERT_EQ(second.status, 0) << second.errors;
+    EXPECT_EQ(first.reportText, second.reportText);
+
+    const auto& report = first.report;
+    EXPECT_EQ(report["seed"], 3);
+    ASSERT_EQ(report["snapshots"].size(), 1u);
+    EXPECT_EQ(report["snapshots"][0]["gameStatus"], "MenuGame");
+    const auto& manager = report["final"]["objects"]["/GameManager"]["components"]["GameManager"];
+    EXPECT_EQ(manager["numberGoldNewData"], 25);
+    EXPECT_EQ(manager["fileDatapath"], "<data-dir>/dataDataGame.txt");
+    ASSERT_TRUE(report["save"].is_object());
+    EXPECT_EQ(report["save"]["path"], "<data-dir>/dataDataGame.txt");
+    EXPECT_NE(report["save"]["text"].get<std::string>().find("<gold>25</gold>"), std::string::npos);
+    // The save's stamp comes from the run's own clock, so it is the same in both runs.
+    EXPECT_TRUE(report["prefs"].contains("DataGame"));
+}
+
+TEST_F(Program, TheDataFolderKeepsTheSaveForTheNextRun) {
+    testsupport::TempDir data;
+    JourneyOptions o;
+    o.sceneFile = scene;
+    o.dataDir = data.Path();
+    Journey run = silkline::testing::RunJourneyBinary(SaveJourney(), o);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.report["save"]["path"], (data.Path() / "dataDataGame.txt").string());
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "dataDataGame.txt"));
+    EXPECT_TRUE(std::filesystem::exists(data.Path() / "prefs.json"));
+}
+
+TEST_F(Program, ABrokenSceneDoesNotStart) {
+    const auto broken = dir.Path() / "broken.json";
+    std::ofstream(broken) << R"({"format": "silkline-scene/1", "objects": [
+      {"name": "GameManager", "components": [{"type": "GameManager", "numberGoldNewData": "lots"}]},
+      {"name": "Ghost", "components": [{"type": "NoSuchThing"}]}]})";
+    JourneyOptions o;
+    o.sceneFile = broken;
+    Journey run = silkline::testing::RunJourneyBinary(SaveJourney(), o);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.report.is_null());
+    const std::string file = broken.string();
+    EXPECT_NE(run.errors.find(file + ": /GameManager/GameManager.numberGoldNewData: expected a whole number, got \"lots\""),
+              std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.errors.find(file + ": /Ghost/NoSuchThing: unknown component type"), std::string::npos) << run.errors;
+}
+
+TEST_F(Program, InProcessRunsGiveTheSameKindOfReport) {
+    JourneyOptions o;
+    o.sceneFile = scene;
+    Journey run = silkline::testing::RunJourney(SaveJourney(), o);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.report["final"]["objects"]["/GameManager"]["components"]["GameManager"]["numberGoldNewData"], 25);
+    EXPECT_TRUE(run.report["save"].is_object());
+}
+
+}  // namespace
