@@ -1,0 +1,218 @@
+#include "platform/RenderBackend.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "platform/Font.hpp"
+#include "platform/Log.hpp"
+#include "platform/Sprite.hpp"
+#include "platform/UIText.hpp"
+
+namespace engine {
+
+namespace {
+// Textures unused for this many frames are let go (a camera zoom leaves old sizes behind).
+constexpr std::uint64_t kKeepFrames = 120;
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f));
+}
+}  // namespace
+
+RenderBackend::RenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (TTF_Init() == 0) {  // counted: every backend starts and stops its own use
+        ttf_ = true;
+    } else {
+        Report(std::string("text cannot be drawn: ") + TTF_GetError());
+    }
+}
+
+RenderBackend::~RenderBackend() {
+    for (auto& [k, c] : pictures_) SDL_DestroyTexture(c.texture);
+    for (auto& [k, c] : texts_) SDL_DestroyTexture(c.texture);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    if (ttf_) TTF_Quit();
+}
+
+void RenderBackend::Report(const std::string& error) {
+    lastError_ = error;
+    if (reported_.emplace(error, true).second) LogError(error);
+}
+
+void RenderBackend::Begin(float x, float y, float w, float h, Color bg) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect view{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)),
+                  static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))};
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderFillRect(renderer_, &view);
+    // Nothing spills into the letterbox bars.
+    SDL_RenderSetClipRect(renderer_, &view);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+RenderBackend::Cached* RenderBackend::Picture(const DrawItem& item) {
+    const Sprite& s = *item.sprite;
+    // PNGs are used at their own size; SVGs are rasterised at the size they are drawn.
+    int w = s.isSvg ? item.rasterWidth : 0;
+    int h = s.isSvg ? item.rasterHeight : 0;
+    auto key = std::make_tuple(s.file.string(), w, h);
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(s.data.data(), static_cast<int>(s.data.size()));
+        SDL_Surface* surface = s.isSvg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+        if (rw != nullptr) SDL_RWclose(rw);  // neither loader closes the stream
+        Cached c;
+        if (surface == nullptr) {
+            Report("cannot draw the picture " + s.file.string() + ": " + IMG_GetError());
+        } else {
+            c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            c.width = surface->w;
+            c.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (c.texture != nullptr) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = pictures_.emplace(key, c).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture != nullptr ? &it->second : nullptr;
+}
+
+TTF_Font* RenderBackend::FontAt(const Font* font, int pixels) {
+    if (!ttf_ || font == nullptr) {
+        if (font == nullptr) Report("text cannot be drawn: no font is installed (fonts-dejavu-core)");
+        return nullptr;
+    }
+    auto key = std::make_pair(font->file.string(), pixels);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        TTF_Font* f = TTF_OpenFont(key.first.c_str(), pixels);
+        if (f == nullptr) Report("cannot open the font " + key.first + ": " + TTF_GetError());
+        it = fonts_.emplace(key, f).first;
+    }
+    return it->second;
+}
+
+RenderBackend::Cached* RenderBackend::TextLine(const Font* font, int pixels, const std::string& line) {
+    auto key = std::make_tuple(font->file.string(), pixels, line);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        Cached c;
+        if (TTF_Font* f = FontAt(font, pixels)) {
+            SDL_Surface* surface = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
+            if (surface != nullptr) {
+                c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                c.width = surface->w;
+                c.height = surface->h;
+                SDL_FreeSurface(surface);
+                if (c.texture != nullptr) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            }
+        }
+        it = texts_.emplace(key, c).first;
+    }
+    it->second.lastUsed = frame_;
+    return it->second.texture != nullptr ? &it->second : nullptr;
+}
+
+void RenderBackend::DrawText(const DrawItem& item, const Affine2& toScreen) {
+    Vec2 a = toScreen.Apply(item.box.min);
+    Vec2 b = toScreen.Apply(item.box.Max());
+    float left = std::min(a.x, b.x);
+    float right = std::max(a.x, b.x);
+    float top = std::min(a.y, b.y);
+    float bottom = std::max(a.y, b.y);
+    int pixels = std::max(1, static_cast<int>(std::lround(item.textSize * toScreen.LengthScale())));
+    if (item.font == nullptr) {
+        Report("text cannot be drawn: no font is installed (fonts-dejavu-core)");
+        return;
+    }
+    TTF_Font* f = FontAt(item.font, pixels);
+    if (f == nullptr) return;
+    std::vector<std::string> lines;
+    std::istringstream in(item.text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    float skip = static_cast<float>(TTF_FontLineSkip(f));
+    float y = (top + bottom) * 0.5f - skip * static_cast<float>(lines.size()) * 0.5f;
+    for (const std::string& l : lines) {
+        if (!l.empty()) {
+            if (Cached* c = TextLine(item.font, pixels, l)) {
+                float w = static_cast<float>(c->width);
+                float x = item.align == TextAlign::Left    ? left
+                          : item.align == TextAlign::Right ? right - w
+                                                           : (left + right - w) * 0.5f;
+                SDL_SetTextureColorMod(c->texture, Byte(item.color.r), Byte(item.color.g),
+                                       Byte(item.color.b));
+                SDL_SetTextureAlphaMod(c->texture, Byte(item.color.a));
+                SDL_FRect dst{x, y, w, static_cast<float>(c->height)};
+                SDL_RenderCopyF(renderer_, c->texture, nullptr, &dst);
+            }
+        }
+        y += skip;
+    }
+}
+
+void RenderBackend::Draw(const DrawList& list, const Affine2& toScreen) {
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+    SDL_Texture* batch = nullptr;
+    auto flush = [&] {
+        if (!verts.empty()) {
+            SDL_RenderGeometry(renderer_, batch, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                               static_cast<int>(indices.size()));
+        }
+        verts.clear();
+        indices.clear();
+    };
+    for (const DrawItem& item : list.items) {
+        if (item.kind == DrawItem::Kind::Text) {
+            flush();
+            DrawText(item, toScreen);
+            continue;
+        }
+        SDL_Texture* tex = nullptr;
+        if (item.sprite != nullptr) {
+            Cached* c = Picture(item);
+            if (c == nullptr) continue;
+            tex = c->texture;
+        }
+        if (tex != batch) {
+            flush();
+            batch = tex;
+        }
+        SDL_Color col{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+        int base = static_cast<int>(verts.size());
+        for (int i = 0; i < 4; ++i) {
+            Vec2 p = toScreen.Apply(item.corners[static_cast<std::size_t>(i)]);
+            Vec2 uv = item.uvs[static_cast<std::size_t>(i)];
+            verts.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, col, SDL_FPoint{uv.x, 1.0f - uv.y}});
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+    }
+    flush();
+}
+
+void RenderBackend::End() {
+    auto sweep = [this](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (frame_ - it->second.lastUsed > kKeepFrames) {
+                if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    sweep(pictures_);
+    sweep(texts_);
+}
+
+}  // namespace engine
