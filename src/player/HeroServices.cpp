@@ -65,6 +65,9 @@ void SetBool(const AnimatorRef& animator, const std::string& name, bool value) {
 void SetFloat(const AnimatorRef& animator, const std::string& name, float value) {
     if (engine::Animator* a = animator.Get()) a->SetFloat(name, value);
 }
+void SetTrigger(const AnimatorRef& animator, const std::string& name) {
+    if (engine::Animator* a = animator.Get()) a->SetTrigger(name);
+}
 AnimatorRef FindAnimator(const engine::GameObject& object) {
     return object.GetComponent<engine::Animator>();
 }

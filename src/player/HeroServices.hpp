@@ -36,6 +36,7 @@ void PlayerDie();
 
 void SetBool(const AnimatorRef& animator, const std::string& name, bool value);
 void SetFloat(const AnimatorRef& animator, const std::string& name, float value);
+void SetTrigger(const AnimatorRef& animator, const std::string& name);
 // The animator on the object, or an empty reference.
 [[nodiscard]] AnimatorRef FindAnimator(const engine::GameObject& object);
 

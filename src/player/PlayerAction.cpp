@@ -245,6 +245,8 @@ void PlayerAction::ObjectDamage(engine::GameObject* objDamage, float damage, eng
     if (damage == 0) return;
     hero::SetBodyVelocity(Object(), {0, 0});
     PushOnce(directionAttack * forceAction);
+    // The wince of the hero's art; a hit that kills goes straight to the fall.
+    hero::SetTrigger(animator, "hit");
     if (PlayerProperty* p = playerProperty.Get()) p->LossHp(damage);
 }
 

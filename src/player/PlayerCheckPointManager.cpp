@@ -173,7 +173,7 @@ void PlayerCheckPointManager::OnContactExit(const engine::Contact& contact) {
 }
 
 void PlayerCheckPointManager::OnDrawGuides() {
-    for (const Ray& r : lastRays_)
+    for (const SensingRay& r : lastRays_)
         engine::guides::Line(r.origin, r.origin + r.direction * limitCheck, {0, 1, 0, 1});
 }
 

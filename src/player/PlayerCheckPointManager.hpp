@@ -46,6 +46,14 @@ public:
     // One full sensing pass: move is (horizontal input, the body's vertical velocity).
     void PlayerCheck(engine::Vec2 move);
 
+    // One ray of the last pass, as the debug overlay draws it.
+    struct SensingRay {
+        engine::Vec2 origin;
+        engine::Vec2 direction;
+    };
+    // The rays of the last pass in the order they were cast: ahead, above, below.
+    [[nodiscard]] const std::vector<SensingRay>& LastRays() const { return lastRays_; }
+
 protected:
     void OnCreate() override;
     void OnBegin() override;
@@ -54,12 +62,7 @@ protected:
     void OnDrawGuides() override;
 
 private:
-    struct Ray {
-        engine::Vec2 origin;
-        engine::Vec2 direction;
-    };
-    // The rays of the last pass, for the debug overlay.
-    std::vector<Ray> lastRays_;
+    std::vector<SensingRay> lastRays_;
 };
 
 }  // namespace silkline
