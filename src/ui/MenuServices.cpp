@@ -1,19 +1,36 @@
 #include "ui/MenuServices.hpp"
 
+#include "game/SoundManager.hpp"
+
 namespace silkline::menu {
 
-// Until the sound manager and the ad placements are in, the menu plays nothing
-// and shows no banner.
-void PlaySoundBG(const MenuClipRef& /*clip*/) {}
-void PlaySFX(const MenuClipRef& /*clip*/) {}
+void PlaySoundBG(const MenuClipRef& clip) {
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySoundBG(clip);
+}
+
+void PlaySFX(const MenuClipRef& clip) {
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySFX(clip);
+}
+
 bool GetSoundBG() {
-    return true;
+    SoundManager* sound = SoundManager::instance.Get();
+    return sound == nullptr || sound->GetSoundBG();
 }
-void SetSoundBG(bool /*on*/) {}
+
+void SetSoundBG(bool on) {
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->SetSoundBG(on);
+}
+
 bool GetSoundFX() {
-    return true;
+    SoundManager* sound = SoundManager::instance.Get();
+    return sound == nullptr || sound->GetSoundFX();
 }
-void SetSoundFX(bool /*on*/) {}
+
+void SetSoundFX(bool on) {
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->SetSoundFX(on);
+}
+
+// The banner belongs to the ad placements, which the game does not have yet; the menu shows none.
 void ShowBanner() {}
 void HideBanner() {}
 
