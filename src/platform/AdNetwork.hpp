@@ -106,6 +106,7 @@ public:
     void Finish(AdFormat format);
     void CloseShown(AdFormat format);
 
+    void Attach(Runtime& runtime) override;
     void OnAnimate(float dt) override;
 
     // Used by the placements.
@@ -121,7 +122,6 @@ private:
     void HidePanel(AdPlacement& p);
     void UpdatePanel(AdPlacement& p);
 
-    PresentationMode mode_;
     Random fill_;
     AdPlacement banner_{*this, AdFormat::Banner};
     AdPlacement interstitial_{*this, AdFormat::Interstitial};
