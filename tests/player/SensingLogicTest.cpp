@@ -13,7 +13,9 @@ using silkline::SensingBox;
 namespace {
 
 // Character at (10, 5), scale (1, 1), box size (1, 2), box offset (0.2, 0.1).
-SensingBox WorkedBox() { return SensingBox{{10, 5}, {0.2f, 0.1f}, {1, 2}, {1, 1}}; }
+SensingBox WorkedBox() {
+    return SensingBox{{10, 5}, {0.2f, 0.1f}, {1, 2}, {1, 1}};
+}
 
 TEST(SensingGeometry, WorkedExampleForwardRaysFacingEitherWay) {
     const SensingBox box = WorkedBox();
@@ -80,7 +82,8 @@ TEST(TouchLists, NewOnesInListOrderBeforeTheOnesLeftBehind) {
     Calls c;
     std::vector<int> old{1, 2, 3};
     c.Run({4, 2}, old);
-    EXPECT_EQ(c.log, (std::vector<std::string>{"enter4", "stay4", "stay2", "stay1", "exit1", "stay3", "exit3"}));
+    EXPECT_EQ(c.log,
+              (std::vector<std::string>{"enter4", "stay4", "stay2", "stay1", "exit1", "stay3", "exit3"}));
     EXPECT_EQ(old, (std::vector<int>{4, 2}));
 }
 

@@ -1,0 +1,178 @@
+// The touch surface: which finger is followed and which gesture a press becomes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HeroFixture.hpp"
+#include "platform/UIGroup.hpp"
+
+namespace silkline {
+namespace {
+
+using testing::DamageRecorder;
+using testing::TouchRecorder;
+
+using Strings = std::vector<std::string>;
+
+class Touch : public testing::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        Build(
+            {0, 0},
+            [&](engine::SceneBuilder& b) {
+                engine::GameObject* o = b.Create("Control");
+                o->AddComponent<engine::UIGroup>();
+                control = o->AddComponent<ControlPlayer>();
+            },
+            false);
+        control->ResetControl();
+        ControlPlayer::eventButonEventTap.Subscribe(control, [this] { heard.push_back("tap"); });
+        ControlPlayer::eventButtonEventMove.Subscribe(
+            control, [this](engine::Vec2 d) { heard.push_back("move " + Text(d)); });
+        ControlPlayer::eventButtonEventLaunchSpiderSilk.Subscribe(
+            control, [this](engine::Vec2 d) { heard.push_back("launch " + Text(d)); });
+        SetStatus(GameStatus::Playing);
+    }
+
+    static std::string Text(engine::Vec2 v) {
+        return std::to_string(static_cast<int>(v.x)) + "," + std::to_string(static_cast<int>(v.y));
+    }
+
+    // Frames of the given length until `seconds` have passed.
+    void Hold(float seconds, float frame) {
+        for (float t = 0; t + frame * 0.5f < seconds; t += frame) rt->Frame(frame);
+    }
+
+    ControlPlayer* control = nullptr;
+    Strings heard;
+};
+
+TEST_F(Touch, GestureTable) {
+    struct Step {
+        enum Kind { Down, Drag, Up, Wait } kind;
+        int pointer = 1;
+        engine::Vec2 at{};
+        float seconds = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        Strings heard;
+    };
+    const engine::Vec2 p{600, 300};
+    const Case cases[] = {
+        {"short press that stays put taps",
+         {{Step::Down, 1, p}, {Step::Wait, 1, {}, 0.1f}, {Step::Up, 1, p}},
+         {"tap"}},
+        {"a drag of 3 pixels is still a tap",
+         {{Step::Down, 1, p},
+          {Step::Drag, 1, p + engine::Vec2{3, 0}},
+          {Step::Wait, 1, {}, 0.15f},
+          {Step::Up, 1, p + engine::Vec2{3, 0}}},
+         {"tap"}},
+        {"a quick swipe launches with the swipe",
+         {{Step::Down, 1, p}, {Step::Wait, 1, {}, 0.15f}, {Step::Up, 1, p + engine::Vec2{30, 40}}},
+         {"launch 30,40"}},
+        {"exactly 0.2 s is still short",
+         {{Step::Down, 1, p}, {Step::Wait, 1, {}, 0.2f}, {Step::Up, 1, p + engine::Vec2{0, -20}}},
+         {"launch 0,-20"}},
+        {"a second finger is ignored, pressing and releasing",
+         {{Step::Down, 1, p},
+          {Step::Down, 2, {100, 100}},
+          {Step::Wait, 1, {}, 0.1f},
+          {Step::Up, 2, {400, 400}},
+          {Step::Wait, 1, {}, 0.05f},
+          {Step::Up, 1, p}},
+         {"tap"}},
+        {"a release with no finger followed does nothing", {{Step::Up, 3, p}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        for (const Step& s : c.steps) {
+            switch (s.kind) {
+                case Step::Down:
+                    control->OnTouchDown(s.pointer, s.at);
+                    break;
+                case Step::Drag:
+                    control->OnTouchDrag(s.pointer, s.at);
+                    break;
+                case Step::Up:
+                    control->OnTouchUp(s.pointer, s.at);
+                    break;
+                case Step::Wait:
+                    Hold(s.seconds, 0.05f);
+                    break;
+            }
+        }
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FALSE(control->isOnPointer);
+    }
+}
+
+TEST_F(Touch, HoldRunsEveryFrameFromTwoTenthsAndStopsOnRelease) {
+    control->OnTouchDown(7, {200, 300});
+    control->OnTouchDrag(7, {800, 310});
+    EXPECT_EQ(control->deltaPointerMove, (engine::Vec2{600, 10}));
+    Hold(1.0f, 0.02f);
+    // Frames at 0.02 .. 0.2 s are short of a hold; 0.22 .. 1.0 s each raise the current drag.
+    ASSERT_EQ(heard.size(), 40u);
+    for (const std::string& h : heard) EXPECT_EQ(h, "move 600,10");
+    EXPECT_GT(control->deltaTimePointer, 0.99f);
+    heard.clear();
+    control->OnTouchUp(7, {820, 310});
+    EXPECT_EQ(heard, (Strings{"move 0,0"}));
+    EXPECT_EQ(control->deltaPointerMove, (engine::Vec2{0, 0}));
+    EXPECT_FALSE(control->isOnPointer);
+}
+
+TEST_F(Touch, NothingIsFollowedOutsidePlay) {
+    SetStatus(GameStatus::Pause);
+    control->OnTouchDown(1, {10, 10});
+    EXPECT_FALSE(control->isOnPointer);
+    Hold(0.5f, 0.05f);
+    control->OnTouchUp(1, {10, 10});
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Touch, AFollowedFingerKeepsReportingThroughAPause) {
+    control->OnTouchDown(1, {10, 10});
+    SetStatus(GameStatus::Pause);
+    Hold(0.3f, 0.05f);
+    EXPECT_FALSE(heard.empty());
+    EXPECT_TRUE(control->isOnPointer);
+}
+
+TEST_F(Touch, SurfaceStartsHiddenAndShowsForPlay) {
+    engine::UIGroup* group = control->canvasGroup.Get();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_FALSE(group->interactable);
+    EXPECT_FALSE(group->blocksTouches);
+    control->OnDisplayControlPlayer();
+    EXPECT_EQ(group->alpha, 1);
+    EXPECT_TRUE(group->interactable);
+    EXPECT_TRUE(group->blocksTouches);
+
+    control->OnTouchDown(1, {10, 10});
+    control->OnTouchDrag(1, {50, 10});
+    control->OffDisplayControlPlayer();
+    EXPECT_EQ(group->alpha, 0);
+    EXPECT_FALSE(control->isOnPointer);
+    EXPECT_EQ(control->deltaPointerMove, (engine::Vec2{0, 0}));
+}
+
+TEST_F(Touch, ResetControlDropsEverySubscriber) {
+    control->ResetControl();
+    EXPECT_EQ(ControlPlayer::eventButonEventTap.SubscriberCount(), 0u);
+    EXPECT_EQ(ControlPlayer::eventButtonEventMove.SubscriberCount(), 0u);
+    EXPECT_EQ(ControlPlayer::eventButtonEventLaunchSpiderSilk.SubscriberCount(), 0u);
+    control->OnTouchDown(1, {10, 10});
+    control->OnTouchUp(1, {10, 10});
+    EXPECT_TRUE(heard.empty());
+}
+
+}  // namespace
+}  // namespace silkline
