@@ -213,6 +213,7 @@ void PhysicsWorld::RemoveBody(RigidBody& rb) {
         c->pendingAttach_ = true;
         attachPending_ = true;
     }
+    for (b2ContactEdge* ce = rb.body_->GetContactList(); ce != nullptr; ce = ce->next) ce->other->SetAwake(true);
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     std::erase_if(bodies_, [&](const Handle<RigidBody>& h) { return h.Get() == &rb || h.Get() == nullptr; });
@@ -348,9 +349,12 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
-    if (c.body_ != nullptr) {
+    if (c.body_ != nullptr && !c.fixtures_.empty()) {
+        // Box2D does not wake what rested on a removed fixture; it would float where it slept.
+        for (b2ContactEdge* ce = c.body_->GetContactList(); ce != nullptr; ce = ce->next) ce->other->SetAwake(true);
         for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
-        if (RigidBody* rb = c.attachedBody_.Get()) rb->massDirty_ = true;
+        c.fixtures_.clear();
+        if (RigidBody* rb = c.attachedBody_.Get(); rb != nullptr && rb->body_ == c.body_) ApplyMass(*rb);
     }
     c.fixtures_.clear();
 }
@@ -432,7 +436,8 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
     c.builtTrigger_ = c.trigger;
     c.builtLayer_ = c.Object().layer;
     c.parentChain_ = ParentDigest(c.Object());
-    if (rb != nullptr) rb->massDirty_ = true;
+    // Box2D recomputes the mass from the (zero) densities whenever fixtures change: set it again.
+    if (rb != nullptr) ApplyMass(*rb);
     c.body_->SetAwake(true);
     if (rb == nullptr) WakeAround(*c.body_);
 }
@@ -485,13 +490,20 @@ void PhysicsWorld::SyncColliders() {
             (frame.position != c->fixedPosition_ || frame.angle != c->fixedAngle_)) {
             PlaceFixed(*c, frame);
         }
+        bool refiltered = false;
         if (c->trigger != c->builtTrigger_) {
             for (b2Fixture* f : c->fixtures_) f->SetSensor(c->trigger);
             c->builtTrigger_ = c->trigger;
+            refiltered = true;
         }
         if (c->Object().layer != c->builtLayer_) {
             c->builtLayer_ = c->Object().layer;
             for (b2Fixture* f : c->fixtures_) f->Refilter();
+            refiltered = true;
+        }
+        if (refiltered && c->body_ != nullptr) {
+            c->body_->SetAwake(true);
+            WakeAround(*c->body_);
         }
     }
 }
@@ -665,6 +677,9 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
             for (b2Fixture* f : c->fixtures_) f->Refilter();
         }
     }
+    for (auto& h : bodies_) {
+        if (RigidBody* rb = h.Get(); rb != nullptr && rb->body_ != nullptr) rb->body_->SetAwake(true);
+    }
 }
 
 void PhysicsWorld::SetIgnorePair(Collider& a, Collider& b, bool ignore) {
@@ -674,7 +689,13 @@ void PhysicsWorld::SetIgnorePair(Collider& a, Collider& b, bool ignore) {
     } else {
         ignoredPairs_.erase(key);
     }
-    for (b2Fixture* f : a.fixtures_) f->Refilter();
+    for (Collider* c : {&a, &b}) {
+        for (b2Fixture* f : c->fixtures_) f->Refilter();
+        if (c->body_ != nullptr) {
+            c->body_->SetAwake(true);
+            WakeAround(*c->body_);
+        }
+    }
 }
 
 bool PhysicsWorld::IgnoresPair(const Collider& a, const Collider& b) const {

@@ -1,0 +1,211 @@
+// One physics step of a stress scene through our layer (components, pose sync, contact and overlap
+// book-keeping, casts through Physics2D) against raw Box2D stepping the same bodies and casting the
+// same rays. N dynamic boxes fall in stacks of four onto a floor, through N fixed triggers, and 3N
+// rays are cast per step. Each measured scene runs 150 steps (three seconds: falling, landing,
+// settling) and is then rebuilt with the timer paused, so both sides measure the same stretch.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "platform/BoxCollider.hpp"
+#include "platform/Physics.hpp"
+#include "platform/PhysicsInstall.hpp"
+#include "platform/RigidBody.hpp"
+#include "platform/Runtime.hpp"
+
+namespace {
+
+constexpr int kStepsPerScene = 150;
+constexpr float kStep = 0.02f;
+constexpr int kStackHeight = 4;
+
+struct Layout {
+    std::vector<engine::Vec2> bodies;
+    std::vector<engine::Vec2> triggers;
+    float floorHalfWidth = 0;
+    struct Ray {
+        engine::Vec2 origin;
+        engine::Vec2 direction;
+        float length;
+        bool all;
+    };
+    std::vector<Ray> rays;
+};
+
+Layout MakeLayout(int n) {
+    Layout l;
+    const int columns = std::max(1, n / kStackHeight);
+    for (int i = 0; i < n; ++i) {
+        const float x = static_cast<float>(i % columns) * 1.0f;
+        const float y = 1.0f + static_cast<float>(i / columns) * 0.8f;
+        l.bodies.push_back({x, y});
+        l.triggers.push_back({x, 1.2f + static_cast<float>(i / columns) * 3.0f});
+        // Three probes per body, as the game's sensing casts them: down to the floor, across the
+        // stack (every hit), and a slanted look ahead.
+        l.rays.push_back({{x, 10}, {0, -1}, 12, false});
+        l.rays.push_back({{x - 0.6f, 0.2f + 0.5f * static_cast<float>(i % kStackHeight)}, {1, 0}, 1.2f, true});
+        l.rays.push_back({{x, 4}, {0.6f, -0.8f}, 5, false});
+    }
+    l.floorHalfWidth = static_cast<float>(columns) * 0.5f + 2;
+    return l;
+}
+
+// ---------------------------------------------------------------- our layer
+
+struct OurScene {
+    std::unique_ptr<engine::Runtime> rt;
+    explicit OurScene(const Layout& l) {
+        engine::RuntimeOptions o;
+        o.userFolder = std::filesystem::temp_directory_path() / "silkline-bench";
+        rt = std::make_unique<engine::Runtime>(o);
+        engine::InstallPhysics(*rt);
+        auto* floor = rt->CreateObject("Floor");
+        floor->transform.SetPosition({l.floorHalfWidth - 2, -0.5f, 0});
+        floor->AddComponent<engine::BoxCollider>()->size = {l.floorHalfWidth * 2, 1};
+        for (engine::Vec2 p : l.bodies) {
+            auto* o = rt->CreateObject("Crate");
+            o->transform.SetPosition({p.x, p.y, 0});
+            o->AddComponent<engine::RigidBody>();
+            o->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.5f};
+        }
+        for (engine::Vec2 p : l.triggers) {
+            auto* o = rt->CreateObject("Trigger");
+            o->transform.SetPosition({p.x, p.y, 0});
+            auto* box = o->AddComponent<engine::BoxCollider>();
+            box->size = {0.5f, 0.5f};
+            box->trigger = true;
+        }
+        engine::Physics2D::SyncTransforms();
+    }
+};
+
+void BM_OurLayer(benchmark::State& state) {
+    const Layout l = MakeLayout(static_cast<int>(state.range(0)));
+    std::unique_ptr<OurScene> scene;
+    int steps = kStepsPerScene;
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        if (steps == kStepsPerScene) {
+            state.PauseTiming();
+            scene.reset();
+            scene = std::make_unique<OurScene>(l);
+            steps = 0;
+            state.ResumeTiming();
+        }
+        for (const auto& r : l.rays) {
+            if (r.all) {
+                hits += engine::Physics2D::RaycastAll(r.origin, r.direction, r.length).size();
+            } else {
+                hits += engine::Physics2D::Raycast(r.origin, r.direction, r.length) ? 1 : 0;
+            }
+        }
+        scene->rt->Frame(kStep);
+        ++steps;
+    }
+    benchmark::DoNotOptimize(hits);
+    state.PauseTiming();
+    scene.reset();
+    state.ResumeTiming();
+}
+
+// ---------------------------------------------------------------- raw Box2D
+
+struct RawScene {
+    std::unique_ptr<b2World> world;
+    explicit RawScene(const Layout& l) {
+        world = std::make_unique<b2World>(b2Vec2(0, -9.81f));
+        b2FixtureDef fd;
+        fd.friction = 0.4f;
+        b2PolygonShape shape;
+        {
+            b2BodyDef bd;
+            bd.position.Set(l.floorHalfWidth - 2, -0.5f);
+            b2Body* floor = world->CreateBody(&bd);
+            shape.SetAsBox(l.floorHalfWidth, 0.5f);
+            fd.shape = &shape;
+            floor->CreateFixture(&fd);
+        }
+        shape.SetAsBox(0.25f, 0.25f);
+        for (engine::Vec2 p : l.bodies) {
+            b2BodyDef bd;
+            bd.type = b2_dynamicBody;
+            bd.position.Set(p.x, p.y);
+            b2Body* b = world->CreateBody(&bd);
+            fd.shape = &shape;
+            b->CreateFixture(&fd);
+            b2MassData md;
+            md.mass = 1;
+            md.center.SetZero();
+            md.I = 1.0f / 24.0f;
+            b->SetMassData(&md);
+        }
+        fd.isSensor = true;
+        for (engine::Vec2 p : l.triggers) {
+            b2BodyDef bd;
+            bd.position.Set(p.x, p.y);
+            fd.shape = &shape;
+            world->CreateBody(&bd)->CreateFixture(&fd);
+        }
+    }
+};
+
+struct Closest final : b2RayCastCallback {
+    b2Fixture* hit = nullptr;
+    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+        hit = f;
+        return fraction;
+    }
+};
+
+struct Every final : b2RayCastCallback {
+    std::vector<std::pair<float, b2Fixture*>> hits;
+    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+        hits.emplace_back(fraction, f);
+        return 1;
+    }
+};
+
+void BM_RawBox2D(benchmark::State& state) {
+    const Layout l = MakeLayout(static_cast<int>(state.range(0)));
+    std::unique_ptr<RawScene> scene;
+    int steps = kStepsPerScene;
+    std::size_t hits = 0;
+    for (auto _ : state) {
+        if (steps == kStepsPerScene) {
+            state.PauseTiming();
+            scene.reset();
+            scene = std::make_unique<RawScene>(l);
+            steps = 0;
+            state.ResumeTiming();
+        }
+        for (const auto& r : l.rays) {
+            const b2Vec2 a(r.origin.x, r.origin.y);
+            const b2Vec2 b(r.origin.x + r.direction.x * r.length, r.origin.y + r.direction.y * r.length);
+            if (r.all) {
+                Every every;
+                scene->world->RayCast(&every, a, b);
+                std::sort(every.hits.begin(), every.hits.end());
+                hits += every.hits.size();
+            } else {
+                Closest closest;
+                scene->world->RayCast(&closest, a, b);
+                hits += closest.hit != nullptr ? 1 : 0;
+            }
+        }
+        scene->world->Step(kStep, 8, 3);
+        ++steps;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+
+BENCHMARK(BM_OurLayer)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_RawBox2D)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+}  // namespace
+
+BENCHMARK_MAIN();
