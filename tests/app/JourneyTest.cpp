@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "../game/GameTestSupport.hpp"
+#include "ScriptHelper.hpp"
+
+namespace silkline {
+namespace {
+
+using nlohmann::json;
+
+// The committed journeys play the real program from the main menu, as a player with a mouse would.
+std::filesystem::path ScriptFile(const std::string& name) {
+    return std::filesystem::path(SILKLINE_SOURCE_ASSETS).parent_path() / "tests" / "app" / "scripts" / name;
+}
+
+json ReadScript(const std::string& name) {
+    std::ifstream in(ScriptFile(name));
+    return json::parse(in, nullptr, false);
+}
+
+const json& Snapshot(const json& report, const std::string& label) {
+    static const json none;
+    for (const auto& s : report["snapshots"]) {
+        if (s["label"] == label) return s;
+    }
+    return none;
+}
+
+const json& Component(const json& snapshot, const std::string& path, const std::string& type) {
+    static const json none;
+    const auto& objects = snapshot["objects"];
+    if (!objects.contains(path) || !objects[path]["components"].contains(type)) return none;
+    return objects[path]["components"][type];
+}
+
+std::string LevelButton(int level) {
+    return "/Canvas/Menu/DisplaySelectionLevel/Levels/Level" + std::to_string(level);
+}
+
+class Journey : public ::testing::Test {
+protected:
+    void SetUp() override { dataDir = testing::MakeTempFolder(); }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    testing::Journey Play(const std::string& script) {
+        json text = ReadScript(script);
+        EXPECT_FALSE(text.is_discarded()) << script;
+        return testing::RunJourneyBinary(text, {.dataDir = dataDir});
+    }
+    std::filesystem::path dataDir;
+};
+
+TEST_F(Journey, LevelOneFromTheMenuToTheFinishUnlocksLevelTwoAndKeepsItInTheSave) {
+    const testing::Journey run = Play("journey_level1.json");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json& report = run.report;
+    for (const auto& line : report["log"]) EXPECT_NE(line["level"], "error") << line.dump();
+
+    const json& menu = Snapshot(report, "menu");
+    EXPECT_EQ(menu["scene"], "Main Menu");
+    EXPECT_EQ(menu["gameStatus"], "MenuGame");
+    EXPECT_EQ(Component(menu, "/Canvas/Menu/DisplayMenuGame/Gold/TextGold", "UIText")["text"], "10");
+
+    // A fresh save: level 1 open, level 2 behind its lock.
+    const json& selection = Snapshot(report, "selection");
+    EXPECT_EQ(Component(selection, LevelButton(1), "ScenesLevelProperty")["isLockLevel"], false);
+    EXPECT_EQ(Component(selection, LevelButton(2), "ScenesLevelProperty")["isLockLevel"], true);
+
+    const json& start = Snapshot(report, "level-start");
+    EXPECT_EQ(start["scene"], "Level 1");
+    EXPECT_EQ(start["gameStatus"], "Playing");
+
+    // The hero ran and jumped the whole way; the finish checkpoint ended the attempt.
+    const json& finish = Snapshot(report, "finish-panel");
+    EXPECT_EQ(finish["scene"], "Level 1");
+    EXPECT_EQ(finish["gameStatus"], "Result");
+    const json& level = Component(finish, "/Level", "GameLevelManager");
+    EXPECT_EQ(level["lifePlayerCurrent"], 3);
+    const std::string panel = "/Canvas/DisplayGameResult/GameResultGameFinish";
+    EXPECT_EQ(Component(finish, panel, "UIGroup")["alpha"], 1.0);
+    // No points on this run: one star of three, and the one-star reward.
+    EXPECT_EQ(Component(finish, panel + "/Panel/Star1", "UIImage")["sprite"], "sprites/ui/star_full.svg");
+    EXPECT_EQ(Component(finish, panel + "/Panel/Star2", "UIImage")["sprite"], "sprites/ui/star_empty.svg");
+    EXPECT_EQ(Component(finish, panel + "/Panel/Star3", "UIImage")["sprite"], "sprites/ui/star_empty.svg");
+    const int reward = level["coinRewardOneStar"].get<int>();
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(Component(finish, panel + "/Panel/Gold/Text", "UIText")["text"], std::to_string(10 + reward));
+    EXPECT_TRUE(finish["objects"][panel + "/Panel/ButtonNextLevel"]["active"].get<bool>());
+
+    // The save holds level 2 and the gold.
+    ASSERT_TRUE(report["save"].is_object());
+    const std::string save = report["save"]["text"].get<std::string>();
+    EXPECT_NE(save.find("<gold>" + std::to_string(10 + reward) + "</gold>"), std::string::npos) << save;
+    std::size_t levels = 0;
+    for (std::size_t at = save.find("<LevelGame>"); at != std::string::npos;
+         at = save.find("<LevelGame>", at + 1)) {
+        ++levels;
+    }
+    EXPECT_EQ(levels, 2u) << save;
+
+    // A later run on the same data folder finds level 2 open and the gold kept.
+    const testing::Journey again = Play("journey_return.json");
+    ASSERT_EQ(again.status, 0) << again.errors;
+    const json& back = Snapshot(again.report, "selection");
+    EXPECT_EQ(Component(back, LevelButton(1), "ScenesLevelProperty")["isLockLevel"], false);
+    EXPECT_EQ(Component(back, LevelButton(2), "ScenesLevelProperty")["isLockLevel"], false);
+    EXPECT_EQ(Component(back, "/Canvas/Menu/DisplayMenuGame/Gold/TextGold", "UIText")["text"],
+              std::to_string(10 + reward));
+}
+
+}  // namespace
+}  // namespace silkline
