@@ -6,6 +6,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Log.hpp"
 #include "platform/Registry.hpp"
+#include "platform/SpriteRenderer.hpp"
 
 namespace silkline {
 
@@ -21,6 +22,7 @@ bool ConditionsFinishGameEvent::Ask() {
 }
 
 void CheckPointSaveLoadData::OnCreate() {
+    boxCollider = Object().GetComponent<engine::BoxCollider>();
     // Hostages of an earlier level must not decide this level's finish; this level's own
     // hostages subscribe at their OnBegin, which comes after every OnCreate of the level.
     eventConditionsFinishGame.Clear();
@@ -45,6 +47,8 @@ void CheckPointSaveLoadData::LoadObjectCheckPoint() {
     }
 }
 
+void CheckPointSaveLoadData::OnOverlapEnter(engine::Collider& other) { ReachedBy(other.Object()); }
+
 void CheckPointSaveLoadData::ReachedBy(const engine::GameObject& other) {
     if (GameManager::gameStatus != GameStatus::Playing) return;
     if (attributeChecPoint == AttributeChecPoint::Start) return;
@@ -61,11 +65,17 @@ void CheckPointSaveLoadData::ReachedBy(const engine::GameObject& other) {
         return;
     }
     DisableTrigger();
+    if (spriteReached) {
+        if (auto* post = Object().GetComponentInChildren<engine::SpriteRenderer>()) post->sprite = spriteReached;
+    }
     if (level != nullptr) level->UpdateResourceCheckPoint(this);
     level::PlaySFX(aCSave);
 }
 
-void CheckPointSaveLoadData::DisableTrigger() {}
+void CheckPointSaveLoadData::DisableTrigger() {
+    // For the rest of this visit of the level: a checkpoint fires once.
+    if (auto* box = boxCollider.Get()) box->SetEnabled(false);
+}
 
 using AttributeChecPoint = CheckPointSaveLoadData::AttributeChecPoint;
 SILKLINE_ENUM(AttributeChecPoint, {"Start", AttributeChecPoint::Start}, {"Save", AttributeChecPoint::Save},
@@ -76,6 +86,8 @@ SILKLINE_COMPONENT(CheckPointSaveLoadData,
                        .Field("attributeChecPoint", &CheckPointSaveLoadData::attributeChecPoint)
                        .Field("aCSave", &CheckPointSaveLoadData::aCSave)
                        .Runtime("listObjLoadContain", &CheckPointSaveLoadData::listObjLoadContain)
+                       .Runtime("boxCollider", &CheckPointSaveLoadData::boxCollider)
+                       .Field("spriteReached", &CheckPointSaveLoadData::spriteReached)
                        .Method("LoadObjectCheckPoint", &CheckPointSaveLoadData::LoadObjectCheckPoint))
 
 }  // namespace silkline

@@ -15,8 +15,11 @@
 
 #include "core/BehaviourSample.hpp"
 #include "level/LevelServices.hpp"
+#include "platform/RigidBody.hpp"  // the collider header needs the body complete
+#include "platform/BoxCollider.hpp"
 #include "platform/Event.hpp"
 #include "platform/Handle.hpp"
+#include "platform/Sprite.hpp"
 
 namespace silkline {
 
@@ -47,8 +50,11 @@ public:
     LevelClipRef aCSave;
     // Components implementing IObjectLoadPointSave, in registration order.
     std::vector<engine::Handle<engine::Component>> listObjLoadContain;
-    engine::Handle<engine::Collider> boxCollider;
+    engine::Handle<engine::BoxCollider> boxCollider;
     static inline ConditionsFinishGameEvent eventConditionsFinishGame;
+    // Optional: the picture the checkpoint's post shows once the hero has reached it, so the
+    // player sees where the next restart will be.
+    engine::AssetRef<engine::Sprite> spriteReached;
 
     // objLoad must be a component implementing IObjectLoadPointSave; anything else is refused.
     void AddObjLoad(engine::Component* objLoad);
@@ -57,6 +63,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnOverlapEnter(engine::Collider& other) override;
 
 private:
     // What the checkpoint does when something enters its trigger.

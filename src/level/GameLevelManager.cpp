@@ -178,6 +178,10 @@ void GameLevelManager::GameLost() {
 }
 
 void GameLevelManager::GameOver() {
+    // The finish with its condition unmet comes here straight from play: the HUD and the touch
+    // surface must not stay live over the result (a pause from there would resume play).
+    displays::OffDisplayPropertyPlayer();
+    displays::OffDisplayControlPlayer();
     displays::ShowDisplayGameOver();
     level::PlaySoundBG({});
     level::PlaySFX(acHappyGameOver);

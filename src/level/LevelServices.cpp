@@ -1,28 +1,33 @@
 #include "level/LevelServices.hpp"
 
-#include "platform/Runtime.hpp"
+#include "game/SoundManager.hpp"
 #include "platform/Transform.hpp"
 #include "player/PlayerManager.hpp"
 
 namespace silkline::level {
 
-void PlaySoundBG(const LevelClipRef& /*clip*/) {}
-void PlaySFX(const LevelClipRef& /*clip*/) {}
+void PlaySoundBG(const LevelClipRef& clip) {
+    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlaySoundBG(clip);
+}
+
+void PlaySFX(const LevelClipRef& clip) {
+    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlaySFX(clip);
+}
+
+// The game has no ad manager yet; a level asks for nothing until it has one.
 void ShowInterstitialAd() {}
 
 bool IsPlayerCharacter(const engine::GameObject& object) {
-    const int layer = engine::Runtime::Get().project.LayerIndex("Player");
-    return layer >= 0 && object.layer == layer && object.CompareTag("Character");
+    return PlayerManager::CheckBodyPartPlayerCollision(&object) == BodyParts::Character;
 }
 
 engine::Transform* PlayerTransform() {
     PlayerManager* pm = PlayerManager::instance.Get();
-    if (pm == nullptr) return nullptr;
-    engine::GameObject* character = pm->tfPlayer.Get().Get();
-    if (character == nullptr) character = pm->objCharacter.Get();
-    return character != nullptr ? &character->transform : nullptr;
+    return pm != nullptr ? pm->PlayerTransform() : nullptr;
 }
 
-void PlayerReset() {}
+void PlayerReset() {
+    if (PlayerManager* pm = PlayerManager::instance.Get()) pm->PlayReset();
+}
 
 }  // namespace silkline::level

@@ -3,6 +3,7 @@
 // through the sound manager, the hero's transform and reset through the player hub, and the
 // interstitial ad. Each call does nothing when the scene has no such manager (a bare test scene).
 
+#include "platform/AudioClip.hpp"
 #include "platform/Math.hpp"
 #include "platform/Registry.hpp"
 
@@ -13,9 +14,7 @@ class Transform;
 
 namespace silkline {
 
-// A sound clip named by its path under assets/.
-struct LevelSoundClip {};
-using LevelClipRef = engine::AssetRef<LevelSoundClip>;
+using LevelClipRef = engine::AssetRef<engine::AudioClip>;
 
 namespace level {
 

@@ -13,7 +13,10 @@
 #include "game/GameManager.hpp"
 #include "level/CheckPointSaveLoadData.hpp"
 #include "level/GameLevelManager.hpp"
+#include "platform/BoxCollider.hpp"
 #include "platform/Runtime.hpp"
+#include "player/PlayerManager.hpp"
+#include "player/PlayerProperty.hpp"
 
 namespace silkline::testing {
 
@@ -54,6 +57,7 @@ protected:
                 engine::GameObject* cp = b.Create("CheckPoint" + std::to_string(n++), level);
                 cp->transform.SetPosition({plan.x, plan.y, 0});
                 cp->AddComponent<CheckPointSaveLoadData>()->attributeChecPoint = plan.kind;
+                cp->AddComponent<engine::BoxCollider>()->trigger = true;
             }
             engine::GameObject* props = b.Create("Props");
             n = 0;
@@ -62,14 +66,22 @@ protected:
                 p->transform.SetPosition({x, 0, 0});
                 p->AddComponent<ResettableProp>();
             }
-            engine::GameObject* hero = b.Create("Character");
+            engine::GameObject* rig = b.Create("Player");
+            auto* hub = rig->AddComponent<PlayerManager>();
+            engine::GameObject* hero = b.Create("Character", rig);
+            hub->objCharacter = hero;
+            hero->AddComponent<PlayerProperty>();
+            hero->transform.SetPosition({-50, 7, 0});
             hero->tag = "Character";
             hero->layer = b.GetRuntime().project.LayerIndex("Player");
+            hero->AddComponent<engine::BoxCollider>();
             if (extra) extra(b);
         });
         ASSERT_TRUE(rt->scenes().LoadScene("Level 1"));
     }
 
+    engine::GameObject& Hero() { return *rt->FindObject("/Player/Character"); }
+    PlayerProperty& HeroProperty() { return *Hero().GetComponent<PlayerProperty>(); }
     GameLevelManager& Level() { return *GameLevelManager::instance.Get(); }
     GameManager& Game() { return *GameManager::instance.Get(); }
     ResettableProp& Prop(int i) {

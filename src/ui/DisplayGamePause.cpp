@@ -1,0 +1,86 @@
+#include "ui/DisplayGamePause.hpp"
+
+#include "game/GameManager.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "ui/ScreenServices.hpp"
+#include "ui/UiPanels.hpp"
+
+namespace silkline {
+
+namespace {
+
+void SetStatus(GameStatus status) {
+    if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(status);
+}
+
+void ShowSwitch(engine::UIImage* image, bool on, const engine::AssetRef<engine::Sprite>& onPicture,
+                const engine::AssetRef<engine::Sprite>& offPicture) {
+    if (image != nullptr) image->sprite = on ? onPicture : offPicture;
+}
+
+}  // namespace
+
+void DisplayGamePause::OnCreate() {
+    canvasGroup = Object().GetComponent<engine::UIGroup>();
+    Hide();
+}
+
+void DisplayGamePause::Hide() {
+    ui::HidePanel(canvasGroup);
+    screens::HideBanner();
+}
+
+void DisplayGamePause::GamePause() {
+    SetStatus(GameStatus::Pause);
+    ui::ShowPanel(canvasGroup);
+    ShowSoundPictures();
+    screens::ShowBanner();
+}
+
+void DisplayGamePause::ShowSoundPictures() {
+    ShowSwitch(imageButtonSoundBG.Get(), screens::GetSoundBG(), spriteOnSoundBG, spriteOffSoundBG);
+    ShowSwitch(imageButtonSoundFX.Get(), screens::GetSoundFX(), spriteOnSoundFX, spriteOffSoundFX);
+}
+
+void DisplayGamePause::EventButtonPlay() {
+    Hide();
+    SetStatus(GameStatus::Playing);
+}
+
+void DisplayGamePause::EventButtonHome() {
+    Hide();
+    screens::LoadingMainMenu();
+}
+
+void DisplayGamePause::EventButtonResetLevel() {
+    Hide();
+    if (GameManager* gm = GameManager::instance.Get()) screens::LoadingNewLevel(gm->indexLevelLoadScene);
+}
+
+void DisplayGamePause::EventButtonSoundBG() {
+    screens::SetSoundBG(!screens::GetSoundBG());
+    ShowSwitch(imageButtonSoundBG.Get(), screens::GetSoundBG(), spriteOnSoundBG, spriteOffSoundBG);
+}
+
+void DisplayGamePause::EventButtonSoundFX() {
+    screens::SetSoundFX(!screens::GetSoundFX());
+    ShowSwitch(imageButtonSoundFX.Get(), screens::GetSoundFX(), spriteOnSoundFX, spriteOffSoundFX);
+}
+
+SILKLINE_COMPONENT(DisplayGamePause, t.Base<BehaviourSample>()
+                                         .Field("imageButtonSoundBG", &DisplayGamePause::imageButtonSoundBG)
+                                         .Field("spriteOnSoundBG", &DisplayGamePause::spriteOnSoundBG)
+                                         .Field("spriteOffSoundBG", &DisplayGamePause::spriteOffSoundBG)
+                                         .Field("imageButtonSoundFX", &DisplayGamePause::imageButtonSoundFX)
+                                         .Field("spriteOnSoundFX", &DisplayGamePause::spriteOnSoundFX)
+                                         .Field("spriteOffSoundFX", &DisplayGamePause::spriteOffSoundFX)
+                                         .Runtime("canvasGroup", &DisplayGamePause::canvasGroup)
+                                         .Method("GamePause", &DisplayGamePause::GamePause)
+                                         .Method("EventButtonPlay", &DisplayGamePause::EventButtonPlay)
+                                         .Method("EventButtonHome", &DisplayGamePause::EventButtonHome)
+                                         .Method("EventButtonResetLevel", &DisplayGamePause::EventButtonResetLevel)
+                                         .Method("EventButtonSoundBG", &DisplayGamePause::EventButtonSoundBG)
+                                         .Method("EventButtonSoundFX", &DisplayGamePause::EventButtonSoundFX))
+
+}  // namespace silkline

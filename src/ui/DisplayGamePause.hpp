@@ -1,0 +1,38 @@
+#pragma once
+// The pause screen: resume, home, restart the level, and the music and effects switches, whose
+// pictures always tell the setting as it is now.
+
+#include "core/BehaviourSample.hpp"
+#include "platform/Handle.hpp"
+#include "platform/Sprite.hpp"
+#include "platform/UIGroup.hpp"
+#include "platform/UIImage.hpp"
+
+namespace silkline {
+
+class DisplayGamePause final : public BehaviourSample {
+public:
+    engine::Handle<engine::UIImage> imageButtonSoundBG;
+    engine::AssetRef<engine::Sprite> spriteOnSoundBG;
+    engine::AssetRef<engine::Sprite> spriteOffSoundBG;
+    engine::Handle<engine::UIImage> imageButtonSoundFX;
+    engine::AssetRef<engine::Sprite> spriteOnSoundFX;
+    engine::AssetRef<engine::Sprite> spriteOffSoundFX;
+    engine::Handle<engine::UIGroup> canvasGroup;
+
+    void GamePause();
+    void EventButtonPlay();
+    void EventButtonHome();
+    void EventButtonResetLevel();
+    void EventButtonSoundBG();
+    void EventButtonSoundFX();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Hide();
+    void ShowSoundPictures();
+};
+
+}  // namespace silkline

@@ -1,0 +1,72 @@
+#include "ui/DisplayGameResult.hpp"
+
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "ui/GameResultGameFinish.hpp"
+#include "ui/GameResultGameLose.hpp"
+#include "ui/GameResultGameOver.hpp"
+#include "ui/ScreenServices.hpp"
+#include "ui/UiPanels.hpp"
+
+namespace silkline {
+
+void DisplayGameResult::OnCreate() {
+    gameLose = Object().GetComponentInChildren<GameResultGameLose>(true);
+    gameFinish = Object().GetComponentInChildren<GameResultGameFinish>(true);
+    gameOver = Object().GetComponentInChildren<GameResultGameOver>(true);
+    canvasGroup = Object().GetComponent<engine::UIGroup>();
+    Hide();
+}
+
+void DisplayGameResult::Show() {
+    ui::ShowPanel(canvasGroup);
+    screens::ShowBanner();
+}
+
+void DisplayGameResult::Hide() {
+    ui::HidePanel(canvasGroup);
+    screens::HideBanner();
+}
+
+void DisplayGameResult::ShowDisplayGameFinish(std::int32_t point, std::int32_t star) {
+    Show();
+    if (auto* p = gameFinish.Get()) p->ShowDisplayGameFinish(point, star);
+}
+
+void DisplayGameResult::ShowDisplayGameLose(std::int32_t life) {
+    Show();
+    if (auto* p = gameLose.Get()) p->ShowDisplayGameLose(life);
+}
+
+void DisplayGameResult::ShowDisplayGameOver() {
+    Show();
+    if (auto* p = gameOver.Get()) p->ShowDisplayGameOver();
+}
+
+void DisplayGameResult::HideDisplayGameFinish() {
+    Hide();
+    if (auto* p = gameFinish.Get()) p->Hide();
+}
+
+void DisplayGameResult::HideDisplayGamLose() {
+    Hide();
+    if (auto* p = gameLose.Get()) p->Hide();
+}
+
+void DisplayGameResult::HideDisplayGamOver() {
+    Hide();
+    if (auto* p = gameOver.Get()) p->Hide();
+}
+
+SILKLINE_COMPONENT(DisplayGameResult, t.Base<BehaviourSample>()
+                                          .Runtime("gameLose", &DisplayGameResult::gameLose)
+                                          .Runtime("gameFinish", &DisplayGameResult::gameFinish)
+                                          .Runtime("gameOver", &DisplayGameResult::gameOver)
+                                          .Runtime("canvasGroup", &DisplayGameResult::canvasGroup)
+                                          .Method("ShowDisplayGameOver", &DisplayGameResult::ShowDisplayGameOver)
+                                          .Method("ShowDisplayGameLose", &DisplayGameResult::ShowDisplayGameLose)
+                                          .Method("HideDisplayGameFinish", &DisplayGameResult::HideDisplayGameFinish)
+                                          .Method("HideDisplayGamLose", &DisplayGameResult::HideDisplayGamLose)
+                                          .Method("HideDisplayGamOver", &DisplayGameResult::HideDisplayGamOver))
+
+}  // namespace silkline

@@ -1,0 +1,43 @@
+#include "ui/DisplayLoadCheckPoint.hpp"
+
+#include "level/GameLevelManager.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "ui/DisplayGameLevelManager.hpp"
+#include "ui/DisplayLoadGame.hpp"
+#include "ui/UiPanels.hpp"
+
+namespace silkline {
+
+void DisplayLoadCheckPoint::OnCreate() {
+    canvasGroup = Object().GetComponent<engine::UIGroup>();
+    ui::LetTouchesThrough(canvasGroup.Get());
+    ui::SetAlpha(canvasGroup.Get(), 0);
+}
+
+void DisplayLoadCheckPoint::ShowDisplayPlayLevel(std::int32_t lifeCurrent) {
+    ui::SetAlpha(canvasGroup.Get(), 1);
+    if (auto* text = textLife.Get()) text->text = "X " + ui::Decimal(lifeCurrent);
+    StartRoutine(WaitPlayGame(1.0f));
+}
+
+engine::Routine DisplayLoadCheckPoint::WaitPlayGame(float timeWait) {
+    co_await engine::WaitSeconds{timeWait};
+    PlayGame();
+}
+
+void DisplayLoadCheckPoint::PlayGame() {
+    if (GameLevelManager* level = GameLevelManager::instance.Get()) level->PlayGame();
+    DisplayLoadGame* load = nullptr;
+    if (DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get()) load = hub->displayLoadGame.Get().Get();
+    if (load == nullptr) load = Object().GetComponentInParent<DisplayLoadGame>();
+    if (load != nullptr) load->OffDisplayLoadGame();
+}
+
+SILKLINE_COMPONENT(DisplayLoadCheckPoint, t.Base<BehaviourSample>()
+                                              .Field("textLife", &DisplayLoadCheckPoint::textLife)
+                                              .Runtime("canvasGroup", &DisplayLoadCheckPoint::canvasGroup)
+                                              .Method("ShowDisplayPlayLevel", &DisplayLoadCheckPoint::ShowDisplayPlayLevel)
+                                              .Method("PlayGame", &DisplayLoadCheckPoint::PlayGame))
+
+}  // namespace silkline

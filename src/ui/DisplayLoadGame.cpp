@@ -1,0 +1,43 @@
+#include "ui/DisplayLoadGame.hpp"
+
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "ui/DisplayLoadCheckPoint.hpp"
+#include "ui/DisplayPlayLevelGame.hpp"
+#include "ui/UiPanels.hpp"
+
+namespace silkline {
+
+void DisplayLoadGame::OnCreate() {
+    // Its first look is the scene's: a level usually opens with the overlay already covering it.
+    canvasGroup = Object().GetComponent<engine::UIGroup>();
+    if (displayPlayLevelGame.IsEmpty()) displayPlayLevelGame = Object().GetComponentInChildren<DisplayPlayLevelGame>(true);
+    if (displayLoadCheckPoint.IsEmpty()) {
+        displayLoadCheckPoint = Object().GetComponentInChildren<DisplayLoadCheckPoint>(true);
+    }
+}
+
+void DisplayLoadGame::ShowDisplayPlayLevelGame() {
+    ui::ShowPanel(canvasGroup);
+    // The checkpoint panel keeps its alpha after a restart; the intro must not show through it.
+    if (auto* panel = displayLoadCheckPoint.Get()) ui::SetAlpha(panel->canvasGroup.Get(), 0);
+    if (auto* intro = displayPlayLevelGame.Get()) intro->ShowDisplayPlayLevel();
+}
+
+void DisplayLoadGame::ShowDisplayLoadingCheckPoint(std::int32_t lifeCurrent) {
+    ui::ShowPanel(canvasGroup);
+    if (auto* panel = displayLoadCheckPoint.Get()) panel->ShowDisplayPlayLevel(lifeCurrent);
+}
+
+void DisplayLoadGame::OffDisplayLoadGame() { ui::HidePanel(canvasGroup); }
+
+SILKLINE_COMPONENT(DisplayLoadGame,
+                   t.Base<BehaviourSample>()
+                       .Field("displayPlayLevelGame", &DisplayLoadGame::displayPlayLevelGame)
+                       .Field("displayLoadCheckPoint", &DisplayLoadGame::displayLoadCheckPoint)
+                       .Runtime("canvasGroup", &DisplayLoadGame::canvasGroup)
+                       .Method("ShowDisplayPlayLevelGame", &DisplayLoadGame::ShowDisplayPlayLevelGame)
+                       .Method("ShowDisplayLoadingCheckPoint", &DisplayLoadGame::ShowDisplayLoadingCheckPoint)
+                       .Method("OffDisplayLoadGame", &DisplayLoadGame::OffDisplayLoadGame))
+
+}  // namespace silkline

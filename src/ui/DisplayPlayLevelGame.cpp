@@ -1,0 +1,61 @@
+#include "ui/DisplayPlayLevelGame.hpp"
+
+#include "game/GameManager.hpp"
+#include "level/GameLevelManager.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "ui/DisplayGameLevelManager.hpp"
+#include "ui/DisplayLoadGame.hpp"
+#include "ui/UiPanels.hpp"
+
+namespace silkline {
+
+void DisplayPlayLevelGame::OnCreate() {
+    canvasGroup = Object().GetComponent<engine::UIGroup>();
+    ui::LetTouchesThrough(canvasGroup.Get());
+    animator = Object().GetComponent<engine::Animator>();
+    ui::SetAlpha(canvasGroup.Get(), 0);
+}
+
+void DisplayPlayLevelGame::ShowDisplayPlayLevel() {
+    ui::SetAlpha(canvasGroup.Get(), 1);
+    shown_ = true;
+    const GameManager* gm = GameManager::instance.Get();
+    if (auto* text = textLevel.Get()) text->text = "LEVEL " + ui::Decimal(gm != nullptr ? gm->indexLevelLoadScene : 0);
+    engine::Animator* anim = animator.Get();
+    if (anim != nullptr && anim->Controller() != nullptr) {
+        // A second intro in the same visit (the level started over) plays the animation afresh.
+        if (anim->GetBool("isEffect")) anim->Reset();
+        anim->SetBool("isEffect", true);
+    } else {
+        StartRoutine(WaitWithoutAnimation());
+    }
+}
+
+engine::Routine DisplayPlayLevelGame::WaitWithoutAnimation() {
+    co_await engine::WaitSeconds{kTimeWithoutAnimation};
+    HideDisplayLevelGame();
+}
+
+void DisplayPlayLevelGame::HideDisplayLevelGame() {
+    // The end event fires once per pass of the clip; only the pass that ends a shown intro
+    // starts play.
+    if (!shown_) return;
+    shown_ = false;
+    if (GameLevelManager* level = GameLevelManager::instance.Get()) level->PlayGame();
+    DisplayLoadGame* load = nullptr;
+    if (DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get()) load = hub->displayLoadGame.Get().Get();
+    if (load == nullptr) load = Object().GetComponentInParent<DisplayLoadGame>();
+    if (load != nullptr) load->OffDisplayLoadGame();
+    ui::SetAlpha(canvasGroup.Get(), 0);
+}
+
+SILKLINE_COMPONENT(DisplayPlayLevelGame,
+                   t.Base<BehaviourSample>()
+                       .Runtime("canvasGroup", &DisplayPlayLevelGame::canvasGroup)
+                       .Runtime("animator", &DisplayPlayLevelGame::animator)
+                       .Field("textLevel", &DisplayPlayLevelGame::textLevel)
+                       .Method("ShowDisplayPlayLevel", &DisplayPlayLevelGame::ShowDisplayPlayLevel)
+                       .Method("HideDisplayLevelGame", &DisplayPlayLevelGame::HideDisplayLevelGame))
+
+}  // namespace silkline

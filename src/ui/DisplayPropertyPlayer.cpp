@@ -1,0 +1,84 @@
+#include "ui/DisplayPropertyPlayer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "platform/Runtime.hpp"
+#include "ui/DisplayGameLevelManager.hpp"
+#include "ui/DisplayGamePause.hpp"
+#include "ui/UiPanels.hpp"
+
+namespace silkline {
+
+void DisplayPropertyPlayer::OnCreate() {
+    canvasGroup = Object().GetComponent<engine::UIGroup>();
+    OffDisplayPropertyPlayer();
+}
+
+void DisplayPropertyPlayer::OnDisplayPropertyPlayer() { ui::ShowPanel(canvasGroup); }
+void DisplayPropertyPlayer::OffDisplayPropertyPlayer() { ui::HidePanel(canvasGroup); }
+
+void DisplayPropertyPlayer::ShowGold(std::int32_t number) {
+    if (auto* t = textGold.Get()) t->text = ui::Decimal(number);
+}
+void DisplayPropertyPlayer::ShowPoint(std::int32_t point) {
+    if (auto* t = textPoint.Get()) t->text = ui::Decimal(point);
+}
+void DisplayPropertyPlayer::ShowLife(std::int32_t life) {
+    if (auto* t = textLife.Get()) t->text = ui::Decimal(life);
+}
+
+void DisplayPropertyPlayer::ShowHP(float _hpFist, float _hpCurrent, float _hpMax) {
+    isEffectHealth = true;
+    hpMax = _hpMax;
+    hpCurrent = std::clamp(_hpCurrent, 0.0f, std::max(_hpMax, 0.0f));
+    hpFirstEffect = _hpFist;
+}
+
+void DisplayPropertyPlayer::OnPhysicsStep() {
+    if (!isEffectHealth) return;
+    if (hpCurrent == hpFirstEffect || !(hpMax > 0)) {
+        if (!(hpMax > 0)) {
+            if (auto* bar = imageHP.Get()) bar->fillAmount = 0;
+        }
+        isEffectHealth = false;
+        return;
+    }
+    const float from = std::clamp(hpFirstEffect / hpMax, 0.0f, 1.0f);
+    const float to = std::clamp(hpCurrent / hpMax, 0.0f, 1.0f);
+    const float maxDelta = speedEffectHp * engine::Runtime::Get().time.fixedDeltaTime;
+    float fill = to;
+    if (std::fabs(to - from) > maxDelta) fill = from + (to > from ? maxDelta : -maxDelta);
+    if (auto* bar = imageHP.Get()) bar->fillAmount = fill;
+    // Landing on the target ends the glide exactly, whatever the rounding of fill × hpMax.
+    hpFirstEffect = fill == to ? hpCurrent : fill * hpMax;
+}
+
+void DisplayPropertyPlayer::GamePause() {
+    DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get();
+    if (hub == nullptr || hub->displayGamePause.Get().IsEmpty()) return;
+    hub->displayGamePause.Get()->GamePause();
+}
+
+SILKLINE_COMPONENT(DisplayPropertyPlayer, t.Base<BehaviourSample>()
+                                              .Field("textLife", &DisplayPropertyPlayer::textLife)
+                                              .Field("imageHP", &DisplayPropertyPlayer::imageHP)
+                                              .Field("speedEffectHp", &DisplayPropertyPlayer::speedEffectHp)
+                                              .Field("textGold", &DisplayPropertyPlayer::textGold)
+                                              .Field("textPoint", &DisplayPropertyPlayer::textPoint)
+                                              .Runtime("isEffectHealth", &DisplayPropertyPlayer::isEffectHealth)
+                                              .Runtime("hpMax", &DisplayPropertyPlayer::hpMax)
+                                              .Runtime("hpCurrent", &DisplayPropertyPlayer::hpCurrent)
+                                              .Runtime("hpFirstEffect", &DisplayPropertyPlayer::hpFirstEffect)
+                                              .Runtime("canvasGroup", &DisplayPropertyPlayer::canvasGroup)
+                                              .Method("OnDisplayPropertyPlayer", &DisplayPropertyPlayer::OnDisplayPropertyPlayer)
+                                              .Method("OffDisplayPropertyPlayer", &DisplayPropertyPlayer::OffDisplayPropertyPlayer)
+                                              .Method("ShowGold", &DisplayPropertyPlayer::ShowGold)
+                                              .Method("ShowPoint", &DisplayPropertyPlayer::ShowPoint)
+                                              .Method("ShowLife", &DisplayPropertyPlayer::ShowLife)
+                                              .Method("GamePause", &DisplayPropertyPlayer::GamePause)
+                                              .Method("ShopGame", &DisplayPropertyPlayer::ShopGame))
+
+}  // namespace silkline

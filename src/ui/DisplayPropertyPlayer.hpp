@@ -1,0 +1,46 @@
+#pragma once
+// The HUD over the play: lives, gold owned, the attempt's points, the hero's health bar and the
+// pause button (the shop button waits, hidden, for the shop). The health bar glides to a new
+// value instead of jumping, so a hit reads as a hit.
+
+#include <cstdint>
+
+#include "core/BehaviourSample.hpp"
+#include "platform/Handle.hpp"
+#include "platform/UIGroup.hpp"
+#include "platform/UIImage.hpp"
+#include "platform/UIText.hpp"
+
+namespace silkline {
+
+class DisplayPropertyPlayer final : public BehaviourSample {
+public:
+    engine::Handle<engine::UIText> textLife;
+    engine::Handle<engine::UIImage> imageHP;
+    // Fill fraction per second.
+    float speedEffectHp = 1.0f;
+    engine::Handle<engine::UIText> textGold;
+    engine::Handle<engine::UIText> textPoint;
+    bool isEffectHealth = false;
+    float hpMax = 0;
+    float hpCurrent = 0;
+    float hpFirstEffect = 0;
+    engine::Handle<engine::UIGroup> canvasGroup;
+
+    void OnDisplayPropertyPlayer();
+    void OffDisplayPropertyPlayer();
+    void ShowGold(std::int32_t number);
+    void ShowPoint(std::int32_t point);
+    void ShowLife(std::int32_t life);
+    // _hpFist is the health shown before the change; the bar moves from it to _hpCurrent.
+    void ShowHP(float _hpFist, float _hpCurrent, float _hpMax);
+    void GamePause();
+    // The shop is not in the game yet; its button stays hidden and this does nothing.
+    void ShopGame() {}
+
+protected:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+};
+
+}  // namespace silkline

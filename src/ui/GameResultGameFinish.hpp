@@ -1,0 +1,45 @@
+#pragma once
+// The finish panel: the points counted up from zero, the stars earned, the gold owned with the
+// reward paid, and the way on to the next level.
+
+#include <cstdint>
+
+#include "core/BehaviourSample.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Handle.hpp"
+#include "platform/Sprite.hpp"
+#include "platform/UIGroup.hpp"
+#include "platform/UIImage.hpp"
+#include "platform/UIText.hpp"
+
+namespace silkline {
+
+class GameResultGameFinish final : public BehaviourSample {
+public:
+    // Hundreds of points per second of the count-up.
+    float speedEffect = 5;
+    engine::Handle<engine::UIText> textPoint;
+    engine::Handle<engine::UIText> textCoin;
+    engine::Handle<engine::UIImage> imageStar_1;
+    engine::Handle<engine::UIImage> imageStar_2;
+    engine::Handle<engine::UIImage> imageStar_3;
+    engine::AssetRef<engine::Sprite> spriteStarLight;
+    engine::AssetRef<engine::Sprite> spriteStarDask;
+    engine::Handle<engine::GameObject> objButtonNextLevel;
+    bool isEffect = false;
+    float pointCurrent = 0;
+    float pointMax = 0;
+    engine::Handle<engine::UIGroup> canvasGroup;
+
+    void ShowDisplayGameFinish(std::int32_t point, std::int32_t star);
+    void Hide();
+    void EventButtonHome();
+    void EventButtonResetLevel();
+    void EventButtonNextLevel();
+
+protected:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+};
+
+}  // namespace silkline

@@ -1,0 +1,44 @@
+#include "ui/GameResultGameLose.hpp"
+
+#include "level/GameLevelManager.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+#include "ui/ResultButtons.hpp"
+#include "ui/UiPanels.hpp"
+
+namespace silkline {
+
+void GameResultGameLose::OnCreate() {
+    canvasGroup = Object().GetComponent<engine::UIGroup>();
+    Hide();
+}
+
+void GameResultGameLose::Hide() { ui::HidePanel(canvasGroup); }
+
+void GameResultGameLose::ShowDisplayGameLose(std::int32_t life) {
+    ui::ShowPanel(canvasGroup);
+    if (auto* t = textLife.Get()) t->text = "X " + ui::Decimal(std::int64_t{life} + 1);
+    StartRoutine(ShowLifeCurret(life));
+}
+
+engine::Routine GameResultGameLose::ShowLifeCurret(std::int32_t life) {
+    co_await engine::WaitSeconds{0.5f};
+    if (auto* t = textLife.Get()) t->text = " X " + ui::Decimal(life);
+}
+
+void GameResultGameLose::EventButtonHome() { ui::GoToMainMenu(); }
+void GameResultGameLose::EventButtonResetLevel() { ui::ReloadThisLevel(); }
+
+void GameResultGameLose::EventButtonPlay() {
+    if (GameLevelManager* level = GameLevelManager::instance.Get()) level->LoadCheckPoint();
+}
+
+SILKLINE_COMPONENT(GameResultGameLose, t.Base<BehaviourSample>()
+                                           .Field("textLife", &GameResultGameLose::textLife)
+                                           .Runtime("canvasGroup", &GameResultGameLose::canvasGroup)
+                                           .Method("ShowDisplayGameLose", &GameResultGameLose::ShowDisplayGameLose)
+                                           .Method("EventButtonHome", &GameResultGameLose::EventButtonHome)
+                                           .Method("EventButtonResetLevel", &GameResultGameLose::EventButtonResetLevel)
+                                           .Method("EventButtonPlay", &GameResultGameLose::EventButtonPlay))
+
+}  // namespace silkline

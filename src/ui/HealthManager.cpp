@@ -1,0 +1,29 @@
+#include "ui/HealthManager.hpp"
+
+#include <algorithm>
+
+#include "platform/GameObject.hpp"
+#include "platform/Registry.hpp"
+
+namespace silkline {
+
+void HealthManager::UpdateHealth(float hpCurrent, float hpMax) {
+    float used = std::min(hpCurrent, hpMax);
+    if (hpMax - used <= 0) {
+        Object().SetActive(false);
+        used = 0;
+    }
+    // A whole of zero or less has nothing left to show.
+    const float share = hpMax > 0 ? (hpMax - used) / hpMax : 0.0f;
+    engine::SpriteRenderer* bar = spriteHp.Get();
+    if (bar == nullptr) return;
+    bar->color = share > 0.5f ? colorMuchHP : colorLittleHP;
+    bar->size.x = share;
+}
+
+SILKLINE_COMPONENT(HealthManager, t.Base<BehaviourSample>()
+                                      .Field("spriteHp", &HealthManager::spriteHp)
+                                      .Field("colorMuchHP", &HealthManager::colorMuchHP)
+                                      .Field("colorLittleHP", &HealthManager::colorLittleHP))
+
+}  // namespace silkline

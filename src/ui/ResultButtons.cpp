@@ -1,0 +1,23 @@
+#include "ui/ResultButtons.hpp"
+
+#include "game/GameManager.hpp"
+#include "ui/ScreenServices.hpp"
+
+namespace silkline::ui {
+
+void GoToMainMenu() { screens::LoadingMainMenu(); }
+
+void ReloadThisLevel() {
+    if (GameManager* gm = GameManager::instance.Get()) screens::LoadingNewLevel(gm->indexLevelLoadScene);
+}
+
+void LoadNextLevel() {
+    if (GameManager* gm = GameManager::instance.Get()) screens::LoadingNewLevel(gm->indexLevelLoadScene + 1);
+}
+
+bool IsNextLevelUnlocked() {
+    const GameManager* gm = GameManager::instance.Get();
+    return gm != nullptr && !gm->CheckLockLevelProperty(gm->indexLevelLoadScene + 1);
+}
+
+}  // namespace silkline::ui
