@@ -116,5 +116,16 @@ TEST_F(Journey, LevelOneFromTheMenuToTheFinishUnlocksLevelTwoAndKeepsItInTheSave
               std::to_string(10 + reward));
 }
 
+TEST_F(Journey, LevelTwoCanBeRunToItsFinish) {
+    // Started on its own, the level plays without the menu's level list and still ends at its finish.
+    const testing::Journey run = Play("level2_run.json");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json& finish = Snapshot(run.report, "finish");
+    EXPECT_EQ(finish["scene"], "Level 2");
+    EXPECT_EQ(finish["gameStatus"], "Result");
+    EXPECT_EQ(Component(finish, "/Level", "GameLevelManager")["lifePlayerCurrent"], 3);
+    EXPECT_EQ(Component(finish, "/Canvas/DisplayGameResult/GameResultGameFinish", "UIGroup")["alpha"], 1.0);
+}
+
 }  // namespace
 }  // namespace silkline
