@@ -108,9 +108,6 @@ void BM_OurLayer(benchmark::State& state) {
         ++steps;
     }
     benchmark::DoNotOptimize(hits);
-    state.PauseTiming();
-    scene.reset();
-    state.ResumeTiming();
 }
 
 // ---------------------------------------------------------------- raw Box2D

@@ -66,7 +66,8 @@ public:
 
     // The body this collider moves with, or none for a fixed collider.
     [[nodiscard]] RigidBody* AttachedRigidBody() const { return attachedBody_.Get(); }
-    // True while the collider takes part in the world (active, enabled, with a usable shape).
+    // True while the collider takes part in the world (active and enabled). A shape without area
+    // (a flat box, an outline of fewer than three corners) takes part but cannot be touched or hit.
     [[nodiscard]] bool InWorld() const { return inWorld_; }
     // Whether a world point lies inside the collider's area (edges have none).
     [[nodiscard]] bool OverlapPoint(Vec2 worldPoint) const;
