@@ -4,6 +4,7 @@
 #include "platform/Collider.hpp"
 #include "platform/Physics.hpp"
 #include "platform/RigidBody.hpp"
+#include "platform/Runtime.hpp"
 #include "platform/Transform.hpp"
 
 namespace silkline::hero {
@@ -50,7 +51,11 @@ void SetBodyVelocity(engine::GameObject& object, engine::Vec2 velocity) {
 }
 
 void AddBodyForce(engine::GameObject& object, engine::Vec2 force) {
-    if (auto* rb = object.GetComponent<engine::RigidBody>()) rb->AddForce(force, engine::ForceMode::Force);
+    auto* rb = object.GetComponent<engine::RigidBody>();
+    if (rb == nullptr || !rb->IsDynamic() || rb->mass <= 0) return;
+    // The velocity change of a force acting through one physics step, given at once: a jump read
+    // in the frame of the tap already rises, so the ground check does not take it for a landing.
+    rb->velocity += force * (engine::Runtime::Get().time.fixedDeltaTime / rb->mass);
 }
 
 void SetBodyKinematic(engine::GameObject& object, bool kinematic) {

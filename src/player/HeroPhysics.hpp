@@ -30,7 +30,7 @@ struct RayHit {
 [[nodiscard]] bool HasBody(const engine::GameObject& object);
 [[nodiscard]] engine::Vec2 BodyVelocity(const engine::GameObject& object);
 void SetBodyVelocity(engine::GameObject& object, engine::Vec2 velocity);
-// A force acting for one physics step.
+// A force acting for one physics step: a velocity change of force x step / mass (dynamic bodies).
 void AddBodyForce(engine::GameObject& object, engine::Vec2 force);
 void SetBodyKinematic(engine::GameObject& object, bool kinematic);
 

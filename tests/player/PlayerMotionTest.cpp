@@ -99,8 +99,8 @@ TEST_F(Motion, TapJumpsOnlyFromTheGround) {
         hero.sensing->isCheckDirectionBelow = c.grounded;
         hero.action->ControlPlayer_eventButonEventTap();
         EXPECT_EQ(State(), c.to);
-        EXPECT_EQ(hero.body->PendingForce().y, c.jumps ? 500.0f : 0.0f);
-        hero.body->AddForce(-hero.body->PendingForce());  // no jump carried into the next case
+        // One step of 500 on a mass of 1: 10 units per second up, at once.
+        EXPECT_NEAR(hero.body->velocity.y, c.jumps ? 10.0f : 0.0f, 1e-4f);
     }
 }
 
@@ -253,9 +253,7 @@ TEST_F(Motion, HitsKnockBackAndTakeHealth) {
     StandOnFloor();
     hero.action->ObjectDamage(nullptr, 30, {-1, 0}, 200);
     EXPECT_FLOAT_EQ(hero.property->hpCurrent, 70);
-    EXPECT_FLOAT_EQ(hero.body->PendingForce().x, -200);
-    OneStep();
-    EXPECT_NEAR(hero.body->velocity.x, -200 * 0.02f, 0.5f);
+    EXPECT_NEAR(hero.body->velocity.x, -200 * 0.02f, 1e-4f);
 
     // A dead hero takes nothing.
     hero.property->LossHp(1000);
@@ -277,7 +275,7 @@ TEST_F(Motion, ShieldCancelsOneHitAndStillEndsTheSilkLine) {
     EXPECT_EQ(State(), PlayerState::Jump);
     EXPECT_FALSE(hero.silk->Object().ActiveSelf());
     EXPECT_FLOAT_EQ(hero.property->hpCurrent, 100);
-    EXPECT_EQ(hero.body->PendingForce(), (engine::Vec2{0, 0}));
+    EXPECT_EQ(hero.body->velocity, (engine::Vec2{0, 0}));
     EXPECT_FALSE(hero.shield->ActiveSelf());
 
     hero.action->ObjectDamage(nullptr, 40, {1, 0}, 300);
@@ -288,10 +286,14 @@ TEST_F(Motion, SpringsPushFromRestUnlessDead) {
     StandOnFloor();
     hero.body->velocity = {2, -3};
     hero.action->AddForce({0, 800});
+    // The old motion is gone and the push is all that is left.
+    EXPECT_NEAR(hero.body->velocity.x, 0, 1e-6f);
+    EXPECT_NEAR(hero.body->velocity.y, 16, 1e-4f);
+
+    hero.property->LossHp(1000);
+    hero.body->velocity = {0, 0};
+    hero.action->AddForce({0, 800});
     EXPECT_EQ(hero.body->velocity, (engine::Vec2{0, 0}));
-    EXPECT_EQ(hero.body->PendingForce(), (engine::Vec2{0, 800}));
-    OneStep();
-    EXPECT_GT(hero.body->velocity.y, 10);
 }
 
 TEST_F(Motion, ResetLeavesJumpThenIdleOnTheGround) {

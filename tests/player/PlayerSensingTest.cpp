@@ -241,14 +241,14 @@ TEST_F(Sensing, StandingJumpingAndLandingOnAPlatform) {
             << calls[i];  // damageCollision, -Below
     }
 
-    // The jump's force acts in the world step after the tap's sensing; the next step rises: one
-    // last stay, then exit, and the body's contact ends in that step's world step.
+    // The step of the jump already rises: one last stay, then exit, though the feet still touch.
+    // The body's contact ends in a later world step.
     hero.action->ControlPlayer_eventButonEventTap();
     ASSERT_EQ(State(), PlayerState::Jump);
     OneStep();
-    EXPECT_EQ(platform->Take(), (Strings{"BelowStay"}));
+    EXPECT_EQ(platform->Take(), (Strings{"BelowStay", "BelowExit"}));
     OneStep();
-    EXPECT_EQ(platform->Take(), (Strings{"BelowStay", "BelowExit", "ColliderExit"}));
+    EXPECT_EQ(platform->Take(), (Strings{"ColliderExit"}));
 
     // Landing again enters again, and the state comes back to Idle.
     ASSERT_TRUE(FramesUntil([&] { return State() == PlayerState::Idle; }, 3));
