@@ -1,6 +1,7 @@
 #include "platform/Visibility.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/Camera.hpp"
 #include "platform/Renderer.hpp"
@@ -16,17 +17,21 @@ void Tell(GameObject& o, Hook hook) {
         if (!c->IsDestroyed() && c->IsActiveAndEnabled()) hook(*c);
     }
 }
-bool Contains(const std::vector<Handle<GameObject>>& list, const GameObject* o) {
-    return std::any_of(list.begin(), list.end(), [o](const Handle<GameObject>& h) { return h.Get() == o; });
+std::unordered_set<std::uint64_t> Ids(const std::vector<Handle<GameObject>>& list) {
+    std::unordered_set<std::uint64_t> ids;
+    for (const auto& h : list) ids.insert(h.Id());
+    return ids;
 }
 }  // namespace
 
 bool VisibilitySystem::IsInView(const GameObject& object) const {
-    return Contains(inView_, &object);
+    return std::any_of(inView_.begin(), inView_.end(),
+                       [&](const Handle<GameObject>& h) { return h.Get() == &object; });
 }
 
 void VisibilitySystem::OnVisibility() {
     std::vector<Handle<GameObject>> now;
+    std::unordered_set<std::uint64_t> nowIds;
     if (Camera* cam = Camera::Main()) {
         WorldBox view = cam->ViewBox();
         for (Component* c : runtime_->AllComponents()) {
@@ -35,19 +40,20 @@ void VisibilitySystem::OnVisibility() {
             if (r == nullptr || !r->IsDrawn()) continue;
             WorldBox box;
             if (!r->Bounds(box) || !box.Overlaps(view)) continue;
-            if (!Contains(now, &r->Object())) now.emplace_back(&r->Object());
+            if (nowIds.insert(r->Object().InstanceId()).second) now.emplace_back(&r->Object());
         }
     }
     std::vector<Handle<GameObject>> before = std::move(inView_);
+    const std::unordered_set<std::uint64_t> beforeIds = Ids(before);
     inView_ = now;
     for (const auto& h : before) {
         GameObject* o = h.Get();
-        if (o == nullptr || Contains(now, o) || !o->ActiveInHierarchy()) continue;
+        if (o == nullptr || nowIds.contains(o->InstanceId()) || !o->ActiveInHierarchy()) continue;
         Tell(*o, [](Component& c) { HookAccess::LeaveView(c); });
     }
     for (const auto& h : now) {
         GameObject* o = h.Get();
-        if (o == nullptr || Contains(before, o)) continue;
+        if (o == nullptr || beforeIds.contains(o->InstanceId())) continue;
         Tell(*o, [](Component& c) { HookAccess::EnterView(c); });
     }
 }

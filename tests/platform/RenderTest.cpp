@@ -4,8 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
+
 #include "UITestScene.hpp"
 #include "platform/Camera.hpp"
+#include "platform/DebugOverlay.hpp"
+#include "platform/Guides.hpp"
 #include "platform/LineRenderer.hpp"
 #include "platform/QuadRenderer.hpp"
 #include "platform/Render.hpp"
@@ -303,6 +307,57 @@ TEST(Screenshot, AnOffscreenPictureShowsTheSceneAndTheScreens) {
 
     EXPECT_FALSE(RenderScreenshot(*s.rt, s.dir.Path() / "no" / "such" / "folder.png", error));
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+class GuideProbe final : public Component {
+protected:
+    void OnDrawGuides() override { guides::Circle({1, 1}, 0.5f, {1, 0, 1, 1}); }
+};
+
+TEST(RenderOverlay, TheOverlayCollectsGuidesOnlyWhenSwitchedOn) {
+    World w;
+    w.s.rt->CreateObject("Probe")->AddComponent<GuideProbe>();
+    guides::Line({0, 0}, {1, 1});  // outside the overlay's pass: dropped
+    FrameLists off = w.Frame();
+    EXPECT_TRUE(off.overlayWorld.items.empty());
+    EXPECT_TRUE(off.overlayUi.items.empty());
+    w.s.rt->GetSystem<DebugOverlay>()->Toggle();
+    FrameLists on = w.Frame();
+    ASSERT_EQ(on.overlayWorld.items.size(), 32u);  // the circle's segments
+    for (const DrawItem& it : on.overlayWorld.items) {
+        EXPECT_NEAR(Vec2::Distance(it.corners[0], {1, 1}), 0.5f, 0.05f);
+        EXPECT_EQ(it.color, (Color{1, 0, 1, 1}));
+    }
+    bool saysFrameTime = false;
+    for (const DrawItem& it : on.overlayUi.items) saysFrameTime |= it.text.find(" ms") != std::string::npos;
+    EXPECT_TRUE(saysFrameTime);
+}
+
+TEST(RenderSprites, PngPicturesLoadAndBrokenFilesAreRefusedWithTheirName) {
+    Screen s;
+    std::filesystem::path root = s.dir.Path() / "assets";
+    std::filesystem::create_directories(root / "sprites");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 48, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(IMG_SavePNG(surface, (root / "sprites" / "strip.png").string().c_str()), 0);
+    SDL_FreeSurface(surface);
+    {
+        std::ofstream(root / "sprites" / "broken.png") << "not a picture";
+        std::ofstream(root / "sprites" / "nosize.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\"></svg>";
+    }
+    std::string error;
+    auto png = Sprite::Load(root / "sprites" / "strip.png", error);
+    ASSERT_TRUE(png) << error;
+    EXPECT_EQ(png->pixelSize, (Vec2{48, 20}));
+    EXPECT_FALSE(png->isSvg);
+    for (const char* bad : {"broken.png", "nosize.svg"}) {
+        error.clear();
+        EXPECT_FALSE(Sprite::Load(root / "sprites" / bad, error)) << bad;
+        EXPECT_NE(error.find(bad), std::string::npos) << error;
+    }
 }
 
 }  // namespace
