@@ -6,7 +6,10 @@
 
 #include "../game/GameTestSupport.hpp"
 #include "game/GameManager.hpp"
+#include "level/CheckPointSaveLoadData.hpp"
+#include "level/GameLevelManager.hpp"
 #include "platform/Assets.hpp"
+#include "platform/Physics.hpp"
 #include "platform/PhysicsInstall.hpp"
 #include "platform/Presentation.hpp"
 #include "platform/ProjectFile.hpp"
@@ -96,6 +99,78 @@ TEST_F(ShippedScenes, MainMenuOffersEveryLevelOfTheProjectInBuildOrder) {
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->linkGame.empty());
     EXPECT_FALSE(link->Object().ActiveSelf());
+}
+
+// What a player meets in every shipped level, read off the level as the engine runs it.
+TEST_F(ShippedScenes, EveryLevelHasItsCheckpointsRewardsAndAFirstStretchToLearnOn) {
+    struct Case {
+        const char* scene;
+        float openFloor;  // units of flat, open floor to the right of the start
+    };
+    for (const Case& c : {Case{"Level 1", 10.0f}, Case{"Level 2", 10.0f}}) {
+        SCOPED_TRACE(c.scene);
+        ASSERT_TRUE(rt->scenes().LoadScene(c.scene));
+        rt->Step();
+        auto* level = GameLevelManager::instance.Get();
+        ASSERT_NE(level, nullptr);
+
+        int starts = 0;
+        int saves = 0;
+        int finishes = 0;
+        float startX = 0;
+        float startY = 0;
+        float finishX = 0;
+        for (auto* cp : level->Object().GetComponentsInChildren<CheckPointSaveLoadData>(true)) {
+            const auto p = cp->Object().transform.Position();
+            switch (cp->attributeChecPoint) {
+                case CheckPointSaveLoadData::AttributeChecPoint::Start:
+                    ++starts;
+                    startX = p.x;
+                    startY = p.y;
+                    break;
+                case CheckPointSaveLoadData::AttributeChecPoint::Save:
+                    ++saves;
+                    break;
+                case CheckPointSaveLoadData::AttributeChecPoint::Finish:
+                    ++finishes;
+                    finishX = p.x;
+                    break;
+            }
+        }
+        EXPECT_EQ(starts, 1);
+        EXPECT_GE(saves, 1);
+        EXPECT_EQ(finishes, 1);
+        EXPECT_GT(finishX, startX);
+        // Restart points in play order, all between the start and the finish.
+        ASSERT_EQ(level->listCheckPoint.size(), static_cast<std::size_t>(1 + saves));
+        for (const auto& cp : level->listCheckPoint) {
+            ASSERT_TRUE(cp);
+            EXPECT_LT(cp->Object().transform.Position().x, finishX);
+        }
+
+        // More points earn more stars, and more stars more gold.
+        EXPECT_GT(level->pointOneStar, 0);
+        EXPECT_GT(level->pointTwoStar, level->pointOneStar);
+        EXPECT_GT(level->coinRewardOneStar, 0);
+        EXPECT_GT(level->coinRewardTwoStar, level->coinRewardOneStar);
+        EXPECT_GT(level->coinRewardThreeStar, level->coinRewardTwoStar);
+
+        // Flat floor under the whole first stretch, and nothing in the way at the hero's height.
+        const int floor = 1 << rt->project.LayerIndex("Floor");
+        const auto below = engine::Physics2D::Raycast({startX, startY}, {0, -1}, 10, floor);
+        ASSERT_TRUE(below);
+        const float ground = below.point.y;
+        for (float x = startX; x <= startX + c.openFloor; x += 0.5f) {
+            const auto hit = engine::Physics2D::Raycast({x, ground + 3}, {0, -1}, 10, floor);
+            ASSERT_TRUE(hit) << "no floor at x = " << x;
+            EXPECT_NEAR(hit.point.y, ground, 1e-3) << "x = " << x;
+        }
+        for (float h : {0.2f, 0.8f, 1.5f}) {
+            EXPECT_FALSE(
+                engine::Physics2D::Linecast({startX, ground + h}, {startX + c.openFloor, ground + h}, floor))
+                << "something blocks the first stretch at height " << h;
+        }
+    }
 }
 
 }  // namespace
