@@ -2,9 +2,13 @@
 
 #include "core/LayerManager.hpp"
 #include "game/GameManager.hpp"
+#include "game/SoundManager.hpp"
 #include "level/GameLevelManager.hpp"
 #include "platform/RigidBody.hpp"  // the level's colliders read their body
 #include "platform/Runtime.hpp"
+#include "player/ControlPlayer.hpp"
+#include "ui/DisplayGameLevelManager.hpp"
+#include "ui/DisplayPropertyPlayer.hpp"
 
 namespace silkline::hero {
 
@@ -53,8 +57,21 @@ bool LayersCollide(int a, int b) {
     return engine::Runtime::Get().project.LayersCollide(a, b);
 }
 
-void PlaySFX(const SoundClipRef& /*clip*/) {}
-void ShowHP(float /*hpFist*/, float /*hpCurrent*/, float /*hpMax*/) {}
+void PlaySFX(const SoundClipRef& clip) {
+    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlaySFX(clip);
+}
+
+void ShowHP(float hpFist, float hpCurrent, float hpMax) {
+    DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get();
+    if (hub == nullptr) return;
+    if (DisplayPropertyPlayer* bar = hub->displayPropertyPlayer.Get().Get())
+        bar->ShowHP(hpFist, hpCurrent, hpMax);
+}
+
+ControlPlayer* LevelControlSurface() {
+    DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get();
+    return hub != nullptr ? hub->controlPlayer.Get().Get() : nullptr;
+}
 void PlayerDie() {
     if (GameLevelManager* level = GameLevelManager::instance.Get()) level->PlayerDie();
 }

@@ -13,6 +13,8 @@
 
 namespace silkline {
 
+class ControlPlayer;
+
 using SoundClipRef = engine::AssetRef<engine::AudioClip>;
 using AnimatorRef = engine::Handle<engine::Animator>;
 
@@ -33,6 +35,8 @@ namespace hero {
 void PlaySFX(const SoundClipRef& clip);
 void ShowHP(float hpFist, float hpCurrent, float hpMax);
 void PlayerDie();
+// The level's touch surface, held by its screen hub; none in a bare scene.
+[[nodiscard]] ControlPlayer* LevelControlSurface();
 
 void SetBool(const AnimatorRef& animator, const std::string& name, bool value);
 void SetFloat(const AnimatorRef& animator, const std::string& name, float value);

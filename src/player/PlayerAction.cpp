@@ -57,7 +57,7 @@ void PlayerAction::OnCreate() {
 void PlayerAction::OnBegin() {
     BehaviourSample::OnBegin();
     // The gesture events outlive scenes: drop whatever an earlier level left subscribed.
-    if (auto* control = engine::Runtime::Get().FindObjectOfType<ControlPlayer>(true)) {
+    if (ControlPlayer* control = hero::LevelControlSurface()) {
         control->ResetControl();
     } else {
         ControlPlayer::eventButonEventTap.Clear();
