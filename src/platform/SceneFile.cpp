@@ -307,6 +307,9 @@ std::unique_ptr<SceneLoadJob> MakeSceneFileJob(Runtime& runtime, const std::stri
 }
 
 void InstallSceneFiles(Runtime& runtime) {
+    // Made now, not at the first template: adding a system while the frame walks the systems
+    // (a spawn from a contact callback, say) would pull the list from under it.
+    SceneFileCache::Of(runtime);
     runtime.scenes().SetFileJobFactory(
         [](Runtime& rt, const std::string& name, int index) -> std::unique_ptr<SceneLoadJob> {
             if (index < 0 || index >= static_cast<int>(rt.project.scenes.size())) return nullptr;
