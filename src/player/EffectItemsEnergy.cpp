@@ -26,7 +26,7 @@ void EffectItemsEnergy::OnOverlapStay(engine::Collider& other) {
     engine::GameObject* o = hero::ObjectOf(other);
     if (o == nullptr) return;
     // Bosses are immune to the aura.
-    if (o->layer != engine::Runtime::Get().project.LayerIndex("Enemy") || o->CompareTag("Boss")) return;
+    if (o->layer != hero::LayerEnemy() || o->CompareTag("Boss")) return;
     if (auto* target = o->GetComponent<IObjectDamage>())
         target->ObjectDamage(&Object(), damageAttack, {0, 0}, 100);
 }

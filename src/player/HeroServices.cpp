@@ -4,6 +4,7 @@
 #include "game/GameManager.hpp"
 #include "game/SoundManager.hpp"
 #include "level/GameLevelManager.hpp"
+#include "platform/Physics.hpp"
 #include "platform/RigidBody.hpp"  // the level's colliders read their body
 #include "platform/Runtime.hpp"
 #include "player/ControlPlayer.hpp"
@@ -35,6 +36,10 @@ int LayerPlayer() {
 int LayerFloor() {
     if (LayerManager* lm = LayerManager::instance.Get()) return lm->iLayerFloor;
     return ProjectLayer("Floor");
+}
+int LayerEnemy() {
+    if (LayerManager* lm = LayerManager::instance.Get()) return lm->iLayerEnemy;
+    return ProjectLayer("Enemy");
 }
 int LayerTrap() {
     if (LayerManager* lm = LayerManager::instance.Get()) return lm->iLayerTrap;

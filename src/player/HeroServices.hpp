@@ -25,6 +25,7 @@ namespace hero {
 // Layer numbers through the level's LayerManager, else the project's list.
 [[nodiscard]] int LayerPlayer();
 [[nodiscard]] int LayerFloor();
+[[nodiscard]] int LayerEnemy();
 [[nodiscard]] int LayerTrap();
 [[nodiscard]] int LayerPlayerUndying();
 [[nodiscard]] int MaskFloor();

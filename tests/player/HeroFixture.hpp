@@ -181,7 +181,10 @@ protected:
         engine::GameObject* shield = effect("Shield");
         shield->AddComponent<EffectItemsShield>();
         engine::GameObject* energy = effect("Energy");
-        energy->AddComponent<EffectItemsEnergy>();
+        auto* aura = energy->AddComponent<engine::CircleCollider>();
+        aura->radius = 1.2f;
+        aura->trigger = true;
+        energy->AddComponent<EffectItemsEnergy>()->damageAttack = 5;
         engine::GameObject* magnet = effect("Magnet");
         magnet->AddComponent<EffectItemsMagnet>();
         property->objItemsShield = shield;

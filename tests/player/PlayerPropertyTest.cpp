@@ -155,6 +155,35 @@ TEST_F(Attributes, MagnetStartsEmptyAndScaledToItsRadius) {
     EXPECT_FALSE(magnet->isEffect);
 }
 
+TEST_F(Attributes, EnergyAuraHurtsOrdinaryEnemiesEveryStepButNotBosses) {
+    auto enemy = [&](const char* tag) {
+        engine::GameObject* o = rt->CreateObject(tag);
+        o->layer = Layer("Enemy");
+        o->tag = tag;
+        o->transform.SetPosition({1.0f, 1.0f, 0});
+        o->AddComponent<engine::BoxCollider>()->size = {0.2f, 0.2f};
+        return o->AddComponent<DamageRecorder>();
+    };
+    DamageRecorder* walker = enemy("Untagged");
+    DamageRecorder* boss = enemy("Boss");
+    Frames(5);
+    EXPECT_EQ(walker->hits, 0);
+    hero.property->StartEffectItemsEnergy(1);
+    for (int i = 0; i < 10; ++i) OneStep();
+    EXPECT_GE(walker->hits, 9);
+    EXPECT_FLOAT_EQ(walker->lastDamage, 5);
+    EXPECT_FLOAT_EQ(walker->lastForce, 100);
+    EXPECT_EQ(walker->lastDirection, (engine::Vec2{0, 0}));
+    EXPECT_EQ(walker->lastDealer.Get(), hero.energy);
+    EXPECT_EQ(boss->hits, 0);
+    // One second of play later the aura is gone.
+    Frames(60);
+    EXPECT_FALSE(hero.energy->ActiveSelf());
+    const int hits = walker->hits;
+    Frames(10);
+    EXPECT_EQ(walker->hits, hits);
+}
+
 TEST_F(Attributes, TheUnusedResizeOnlyWritesItsLine) {
     hero.property->ChangSizePlayer();
     EXPECT_TRUE(rt->log.Contains("physical van con 1 cai"));
