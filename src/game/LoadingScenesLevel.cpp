@@ -70,10 +70,8 @@ void LoadingScenesLevel::ShowLoading(const std::string& scenes, const SpriteRef&
     if (engine::UIText* hint = textNotification.Get())
         hint->text = notificationLevel.empty() ? kNoHint : notificationLevel;
     StartRoutine(LoadingScene(scenes));
-    PlayLoadingMusic();
+    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySoundBG(aCDisplayLoading);
 }
-
-void LoadingScenesLevel::PlayLoadingMusic() {}
 
 engine::Routine LoadingScenesLevel::LoadingScene(std::string sceneLoad) {
     engine::Runtime& rt = engine::Runtime::Get();

@@ -8,7 +8,7 @@
 
 #include "core/Singleton.hpp"
 #include "game/LevelProperty.hpp"
-#include "platform/AudioClip.hpp"
+#include "game/SoundManager.hpp"
 #include "platform/Handle.hpp"
 #include "platform/Routine.hpp"
 #include "platform/UIGroup.hpp"
@@ -16,8 +16,6 @@
 #include "platform/UIText.hpp"
 
 namespace silkline {
-
-using ClipRef = engine::AssetRef<engine::AudioClip>;
 
 class LoadingScenesLevel final : public Singleton<LoadingScenesLevel> {
 public:
@@ -46,7 +44,6 @@ private:
     // Shown: blocks touches and accepts input; hidden: lets every touch through.
     void SetBlocking(bool blocking);
     void SetRate(const std::string& text, float fill);
-    void PlayLoadingMusic();
 
     // Stands in for the group's alpha when the screen has no group, so the timing stays the same.
     float alphaWithoutGroup_ = 0;

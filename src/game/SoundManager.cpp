@@ -1,0 +1,69 @@
+#include "game/SoundManager.hpp"
+
+#include "platform/GameObject.hpp"
+#include "platform/Runtime.hpp"
+
+namespace silkline {
+
+namespace {
+constexpr const char* kSoundBG = "SoundBG";
+constexpr const char* kSoundFX = "SoundFX";
+}  // namespace
+
+void SoundManager::OnCreate() {
+    Singleton<SoundManager>::OnCreate();
+    // Both channels keep the default volume of 1 whatever the switches say: a switch that is off
+    // silences by refusing to play, and only a change of the switch touches the volume.
+    engine::AudioSource* music = Object().AddComponent<engine::AudioSource>();
+    music->loop = true;
+    aSBackGround = music;
+    aSFX = Object().AddComponent<engine::AudioSource>();
+
+    const auto& prefs = engine::Runtime::Get().prefs();
+    isSoundBG = prefs.GetInt(kSoundBG, 1) == 1;
+    isSoundFX = prefs.GetInt(kSoundFX, 1) == 1;
+}
+
+void SoundManager::PlaySoundBG(const ClipRef& clip) {
+    engine::AudioSource* music = aSBackGround.Get();
+    if (music == nullptr) return;
+    // A new clip ends whatever played before, heard or muted.
+    music->Stop();
+    if (!clip) {
+        music->SetClip({});
+        return;
+    }
+    music->SetClip(clip);
+    if (isSoundBG) music->Play();
+}
+
+void SoundManager::PlaySFX(const ClipRef& clip) {
+    if (!clip || !isSoundFX) return;
+    if (engine::AudioSource* fx = aSFX.Get()) fx->PlayOneShot(clip);
+}
+
+void SoundManager::SetSoundBG(bool value) {
+    isSoundBG = value;
+    if (engine::AudioSource* music = aSBackGround.Get()) music->SetVolume(value ? 1.0f : 0.0f);
+}
+
+void SoundManager::SetSoundFX(bool value) {
+    isSoundFX = value;
+    if (engine::AudioSource* fx = aSFX.Get()) fx->SetVolume(value ? 1.0f : 0.0f);
+}
+
+void SoundManager::OnAppQuit() {
+    auto& prefs = engine::Runtime::Get().prefs();
+    prefs.SetInt(kSoundBG, isSoundBG ? 1 : 0);
+    prefs.SetInt(kSoundFX, isSoundFX ? 1 : 0);
+}
+
+SILKLINE_COMPONENT(SoundManager, t.Base<BehaviourSample>()
+                                     .Runtime("isSoundBG", &SoundManager::isSoundBG)
+                                     .Runtime("isSoundFX", &SoundManager::isSoundFX)
+                                     .Runtime("aSBackGround", &SoundManager::aSBackGround)
+                                     .Runtime("aSFX", &SoundManager::aSFX)
+                                     .Method("SetSoundBG", &SoundManager::SetSoundBG)
+                                     .Method("SetSoundFX", &SoundManager::SetSoundFX))
+
+}  // namespace silkline
