@@ -55,6 +55,8 @@ void RenderBackend::Begin(float x, float y, float w, float h, Color bg) {
                   static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))};
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
     SDL_RenderFillRect(renderer_, &view);
+    view_ = {static_cast<float>(view.x), static_cast<float>(view.y), static_cast<float>(view.w),
+             static_cast<float>(view.h)};
     // Nothing spills into the letterbox bars.
     SDL_RenderSetClipRect(renderer_, &view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -160,6 +162,75 @@ void RenderBackend::DrawText(const DrawItem& item, const Affine2& toScreen) {
     }
 }
 
+namespace {
+bool Near(float a, float b) {
+    return std::fabs(a - b) < 0.01f;
+}
+float Sign(float v) {
+    return v < 0 ? -1.0f : 1.0f;
+}
+}  // namespace
+
+bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, SDL_Texture* tex,
+                         SDL_Color col) {
+    // Upright rectangles go through the renderer's blitter, which is far quicker than its
+    // triangle filler in software; anything turned goes through geometry.
+    if (!Near(p[0].y, p[1].y) || !Near(p[1].x, p[2].x) || !Near(p[2].y, p[3].y) || !Near(p[3].x, p[0].x))
+        return false;
+    SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                  std::fabs(p[2].y - p[0].y)};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    // Cut to the view here: the software renderer copies a stretched picture that crosses the
+    // clip edge through a temporary surface, which costs more than drawing it.
+    const float left = std::max(dst.x, view_.x);
+    const float top = std::max(dst.y, view_.y);
+    const float right = std::min(dst.x + dst.w, view_.x + view_.w);
+    const float bottom = std::min(dst.y + dst.h, view_.y + view_.h);
+    if (right <= left || bottom <= top) return true;
+    // The cut's share of the rectangle, from its left and top edges.
+    const float fx0 = (left - dst.x) / dst.w;
+    const float fx1 = (right - dst.x) / dst.w;
+    const float fy0 = (top - dst.y) / dst.h;
+    const float fy1 = (bottom - dst.y) / dst.h;
+    dst = {left, top, right - left, bottom - top};
+    if (tex == nullptr) {
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const auto& uv = item.uvs;
+    int flip = SDL_FLIP_NONE;
+    if (Sign(p[1].x - p[0].x) * Sign(uv[1].x - uv[0].x) < 0) flip |= SDL_FLIP_HORIZONTAL;
+    // Screen y grows downwards while picture v grows upwards in the lists.
+    if (Sign(p[3].y - p[0].y) * Sign(uv[0].y - uv[3].y) < 0) flip |= SDL_FLIP_VERTICAL;
+    float uA = std::min(uv[0].x, uv[1].x);
+    float uB = std::max(uv[0].x, uv[1].x);
+    float vA = 1.0f - std::max(uv[0].y, uv[3].y);
+    float vB = 1.0f - std::min(uv[0].y, uv[3].y);
+    // A mirrored copy shows the picture's far end at the rectangle's near edge.
+    const bool mirrorX = (flip & SDL_FLIP_HORIZONTAL) != 0;
+    const bool mirrorY = (flip & SDL_FLIP_VERTICAL) != 0;
+    float u0 = uA + (uB - uA) * (mirrorX ? 1 - fx1 : fx0);
+    float u1 = uA + (uB - uA) * (mirrorX ? 1 - fx0 : fx1);
+    float v0 = vA + (vB - vA) * (mirrorY ? 1 - fy1 : fy0);
+    float v1 = vA + (vB - vA) * (mirrorY ? 1 - fy0 : fy1);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tw))),
+                 static_cast<int>(std::lround(v0 * static_cast<float>(th))), 0, 0};
+    src.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x);
+    src.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y);
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    // The plain copy avoids the software renderer's temporary surfaces of the flipping copy.
+    if (flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
 void RenderBackend::Draw(const DrawList& list, const Affine2& toScreen) {
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
@@ -184,16 +255,21 @@ void RenderBackend::Draw(const DrawList& list, const Affine2& toScreen) {
             if (c == nullptr) continue;
             tex = c->texture;
         }
+        SDL_Color col{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+        std::array<Vec2, 4> p;
+        for (std::size_t i = 0; i < 4; ++i) p[i] = toScreen.Apply(item.corners[i]);
+        if (blitUpright) {
+            flush();  // keep the drawing order
+            if (Blit(item, p, tex, col)) continue;
+        }
         if (tex != batch) {
             flush();
             batch = tex;
         }
-        SDL_Color col{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
         int base = static_cast<int>(verts.size());
-        for (int i = 0; i < 4; ++i) {
-            Vec2 p = toScreen.Apply(item.corners[static_cast<std::size_t>(i)]);
-            Vec2 uv = item.uvs[static_cast<std::size_t>(i)];
-            verts.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, col, SDL_FPoint{uv.x, 1.0f - uv.y}});
+        for (std::size_t i = 0; i < 4; ++i) {
+            Vec2 uv = item.uvs[i];
+            verts.push_back(SDL_Vertex{SDL_FPoint{p[i].x, p[i].y}, col, SDL_FPoint{uv.x, 1.0f - uv.y}});
         }
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }

@@ -2,6 +2,7 @@
 // Turns draw lists into pixels with an SDL renderer (the window's, or the software renderer of a
 // screenshot). Pictures are rasterised once per drawn size and kept while they are in use.
 
+#include <array>
 #include <map>
 #include <string>
 #include <tuple>
@@ -10,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
     // Forgets pictures and texts not drawn for a while.
     void End();
 
+    // Upright rectangles are blitted rather than drawn as triangles.
+    bool blitUpright = true;
+
     // Problems met while drawing (missing font, broken picture), each said once.
     [[nodiscard]] const std::string& LastError() const { return lastError_; }
 
@@ -42,9 +47,13 @@ private:
     TTF_Font* FontAt(const Font* font, int pixels);
     Cached* TextLine(const Font* font, int pixels, const std::string& line);
     void DrawText(const DrawItem& item, const Affine2& toScreen);
+    bool Blit(const DrawItem& item, const std::array<Vec2, 4>& screen, SDL_Texture* texture, SDL_Color color);
     void Report(const std::string& error);
 
     SDL_Renderer* renderer_;
+    struct {
+        float x = 0, y = 0, w = 0, h = 0;
+    } view_;
     std::uint64_t frame_ = 0;
     std::map<std::tuple<std::string, int, int>, Cached> pictures_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
