@@ -3,6 +3,7 @@
 
 #include "platform/AdNetwork.hpp"
 #include "platform/AdPanel.hpp"
+#include "platform/Presentation.hpp"
 #include "platform/PresentationParts.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/UIButton.hpp"
@@ -216,6 +217,36 @@ TEST_F(Ads, ABannerHiddenByItsLoadedHandlerStaysHidden) {
     EXPECT_TRUE(banner.IsLoaded());
     EXPECT_FALSE(banner.IsShowing());
     EXPECT_EQ(rt->FindObject("/AdBanner"), nullptr);
+}
+
+TEST_F(Ads, ThePanelsCloseButtonAnswersAScriptsPressAndAFingersTap) {
+    rt.reset();
+    RuntimeOptions o;
+    o.userFolder = dir.Path();
+    rt = std::make_unique<Runtime>(o);
+    InstallPresentation(*rt, PresentationMode::Headless);
+    net = rt->GetSystem<AdNetwork>();
+    AdPlacement& ad = net->Interstitial();
+    net->MakeReady(AdFormat::Interstitial);
+    ASSERT_TRUE(ad.Show());
+    rt->Step();
+    std::string error;
+    ASSERT_TRUE(PressButton(*rt, "AdPanel.Close", false, error)) << error;
+    rt->Step();
+    EXPECT_FALSE(ad.IsShowing());
+    EXPECT_EQ(rt->FindObject("/AdInterstitial"), nullptr);
+
+    net->MakeReady(AdFormat::Interstitial);
+    ASSERT_TRUE(ad.Show());
+    rt->Step();
+    // A tap on the backdrop does nothing; one on the close button in the top right corner closes.
+    for (Vec2 at : {Vec2{640, 360}, Vec2{1280 - 24 - 55, 720 - 24 - 55}}) {
+        InjectPointer(*rt, {PointerPhase::Down, 0, at});
+        rt->Step();
+        InjectPointer(*rt, {PointerPhase::Up, 0, at});
+        rt->Step();
+        EXPECT_EQ(ad.IsShowing(), at.x == 640) << at.x;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/AnimationBinding.hpp"
 #include "platform/AnimationSystem.hpp"
 #include "platform/Animator.hpp"
+#include "platform/Presentation.hpp"
 #include "platform/PresentationParts.hpp"
 #include "platform/Runtime.hpp"
 #include "platform/Sprite.hpp"
@@ -422,6 +423,28 @@ TEST_F(AnimatorFixture, BadAnimatorFilesNameTheFileThePlaceAndTheFault) {
         EXPECT_EQ(c, nullptr) << b.what;
         EXPECT_NE(error.find(b.message), std::string::npos) << b.what << "\n  got: " << error;
     }
+}
+
+TEST(ShippedAnimators, EveryAnimatorAndClipFileOfTheGameLoads) {
+    RuntimeOptions o;
+    testsupport::TempDir user;
+    o.userFolder = user.Path();
+    Runtime rt(o);
+    InstallPresentation(rt, PresentationMode::Headless);
+    const auto folder = rt.assets().Root() / "anim";
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "the game ships no animator files yet";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string path = entry.path().lexically_relative(rt.assets().Root()).generic_string();
+        std::string error;
+        const bool clip = path.ends_with(".clip.json");
+        const bool loaded = clip ? rt.assets().Load<AnimationClip>(path, error) != nullptr
+                                 : rt.assets().Load<AnimatorController>(path, error) != nullptr;
+        EXPECT_TRUE(loaded) << error;
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 }  // namespace
