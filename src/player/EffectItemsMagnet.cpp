@@ -1,10 +1,15 @@
 #include "player/EffectItemsMagnet.hpp"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "platform/Registry.hpp"
 #include "platform/Runtime.hpp"
 #include "player/EffectTimer.hpp"
+#include "player/HeroPhysics.hpp"
 #include "player/PlayerManager.hpp"
 #include "player/PlayerProperty.hpp"
+#include "player/TouchLists.hpp"
 
 namespace silkline {
 
@@ -14,21 +19,68 @@ void EffectItemsMagnet::StartEffectItemsMagnet(float time, float radius) {
     GetTransform().SetLocalScale({radius, radius, 0});
 }
 
+namespace {
+
+bool HasKind(const engine::GameObject& object, std::initializer_list<std::string_view> kinds) {
+    for (const auto& c : object.Components()) {
+        if (c->IsDestroyed()) continue;
+        const std::string_view name = c->TypeName();
+        for (std::string_view k : kinds) {
+            if (name == k) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool EffectItemsMagnet::IsAttracted(const engine::GameObject& object) {
+    return HasKind(object, {"ItemsCoin", "ItemsEnergy", "ItemsRecoverHp", "ItemsShield"});
+}
+
+bool EffectItemsMagnet::IsCoin(const engine::GameObject& object) {
+    return HasKind(object, {"ItemsCoin"});
+}
+
+void EffectItemsMagnet::Pull(engine::GameObject& item) const {
+    PlayerManager* pm = PlayerManager::instance.Get();
+    engine::Transform* hero = pm != nullptr ? pm->PlayerTransform() : nullptr;
+    if (hero == nullptr) return;
+    const float reach = speedMoveItems * engine::Runtime::Get().time.fixedDeltaTime;
+    item.transform.SetPosition(engine::Vec3::MoveTowards(item.transform.Position(), hero->Position(), reach));
+}
+
+void EffectItemsMagnet::OnOverlapEnter(engine::Collider& other) {
+    if (!hero::IsPlaying()) return;
+    engine::GameObject* item = hero::ObjectOf(other);
+    if (item != nullptr && IsAttracted(*item))
+        AppendUnique(listObjEffect, engine::Handle<engine::GameObject>(item));
+}
+
+void EffectItemsMagnet::OnOverlapStay(engine::Collider& other) {
+    if (!hero::IsPlaying()) return;
+    engine::GameObject* item = hero::ObjectOf(other);
+    if (item != nullptr && IsAttracted(*item)) Pull(*item);
+}
+
+void EffectItemsMagnet::OnOverlapExit(engine::Collider& other) {
+    engine::GameObject* item = hero::ObjectOf(other);
+    // Only coins let go when they leave the area; the rest keep coming.
+    if (item == nullptr || !IsCoin(*item)) return;
+    std::erase_if(listObjEffect, [item](const auto& h) { return h.Get() == item; });
+}
+
 void EffectItemsMagnet::OnPhysicsStep() {
     BehaviourSample::OnPhysicsStep();
     PlayerManager* pm = PlayerManager::instance.Get();
     if (hero::StepEffectTimer(isEffect, timeEffect, timeEffectCurrent) && pm != nullptr) {
         if (PlayerProperty* property = pm->playerProperty.Get().Get()) property->StopEffectItemsMagnet();
     }
-    // Pulled pickups keep coming even in the step the magnet ran out.
+    // Pulled pickups keep coming even in the step the magnet ran out; the level stands still
+    // outside play.
     std::erase_if(listObjEffect, [](const auto& h) { return h.IsEmpty(); });
-    engine::Transform* hero = pm != nullptr ? pm->PlayerTransform() : nullptr;
-    if (hero == nullptr) return;
-    const float reach = speedMoveItems * engine::Runtime::Get().time.fixedDeltaTime;
-    for (const auto& h : listObjEffect) {
-        engine::Transform& tf = h.Get()->transform;
-        tf.SetPosition(engine::Vec3::MoveTowards(tf.Position(), hero->Position(), reach));
-    }
+    if (!hero::IsPlaying()) return;
+    for (const auto& h : listObjEffect) Pull(*h.Get());
 }
 
 SILKLINE_COMPONENT(EffectItemsMagnet,

@@ -20,10 +20,21 @@ public:
     // The area grows with the radius: the object is scaled to (radius, radius, 0).
     void StartEffectItemsMagnet(float time, float radius);
 
+    // Coins, energy, health and shields come to the magnet; lives and magnets do not. Pickups are
+    // known by their registered kinds.
+    [[nodiscard]] static bool IsAttracted(const engine::GameObject& object);
+    [[nodiscard]] static bool IsCoin(const engine::GameObject& object);
+
 protected:
     void OnActivate() override { isEffect = true; }
     void OnDeactivate() override { isEffect = false; }
     void OnPhysicsStep() override;
+    void OnOverlapEnter(engine::Collider& other) override;
+    void OnOverlapStay(engine::Collider& other) override;
+    void OnOverlapExit(engine::Collider& other) override;
+
+private:
+    void Pull(engine::GameObject& item) const;
 };
 
 }  // namespace silkline

@@ -184,6 +184,25 @@ TEST_F(Attributes, EnergyAuraHurtsOrdinaryEnemiesEveryStepButNotBosses) {
     EXPECT_EQ(walker->hits, hits);
 }
 
+TEST_F(Attributes, MagnetPullsWhatItListedAndDropsWhatIsGone) {
+    Frames(5);
+    hero.property->StartEffectItemsMagnet(5, 2);
+    auto* magnet = hero.magnet->GetComponent<EffectItemsMagnet>();
+    engine::GameObject* kept = rt->CreateObject("Gem");
+    kept->transform.SetPosition({10, HeroAt().y, 0});
+    engine::GameObject* gone = rt->CreateObject("Coin");
+    magnet->listObjEffect = {gone, kept};
+    rt->DestroyImmediate(gone);
+    OneStep();
+    ASSERT_EQ(magnet->listObjEffect.size(), 1u);
+    EXPECT_EQ(magnet->listObjEffect[0].Get(), kept);
+    EXPECT_NEAR(kept->transform.Position().x, 10 - 5 * 0.02f, 1e-4f);
+    // Outside play it waits.
+    SetStatus(GameStatus::Pause);
+    Frames(10);
+    EXPECT_NEAR(kept->transform.Position().x, 10 - 5 * 0.02f, 1e-4f);
+}
+
 TEST_F(Attributes, TheUnusedResizeOnlyWritesItsLine) {
     hero.property->ChangSizePlayer();
     EXPECT_TRUE(rt->log.Contains("physical van con 1 cai"));
