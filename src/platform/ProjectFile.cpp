@@ -86,11 +86,11 @@ public:
                     ok = false;
                 }
             }
-            if (ok && entry.name.empty()) {
+            if (!e.contains("name")) {
                 Fail(where, "missing \"name\"");
                 ok = false;
             }
-            if (ok && entry.file.empty()) {
+            if (!e.contains("file")) {
                 Fail(where, "missing \"file\"");
                 ok = false;
             }
