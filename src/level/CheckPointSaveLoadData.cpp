@@ -10,7 +10,8 @@
 
 namespace silkline {
 
-engine::SubscriptionId ConditionsFinishGameEvent::Subscribe(engine::Component* owner, ConditionsFinishGame answer) {
+engine::SubscriptionId ConditionsFinishGameEvent::Subscribe(engine::Component* owner,
+                                                            ConditionsFinishGame answer) {
     if (!answer) return 0;
     return event_.Subscribe(owner, [answer = std::move(answer)](bool& result) { result = answer(); });
 }
@@ -47,7 +48,9 @@ void CheckPointSaveLoadData::LoadObjectCheckPoint() {
     }
 }
 
-void CheckPointSaveLoadData::OnOverlapEnter(engine::Collider& other) { ReachedBy(other.Object()); }
+void CheckPointSaveLoadData::OnOverlapEnter(engine::Collider& other) {
+    ReachedBy(other.Object());
+}
 
 void CheckPointSaveLoadData::ReachedBy(const engine::GameObject& other) {
     if (GameManager::gameStatus != GameStatus::Playing) return;
@@ -60,13 +63,16 @@ void CheckPointSaveLoadData::ReachedBy(const engine::GameObject& other) {
         DisableTrigger();
         const bool conditionsMet = eventConditionsFinishGame.Ask();
         if (level == nullptr) return;
-        if (conditionsMet) level->GameFinish();
-        else level->GameOver();
+        if (conditionsMet)
+            level->GameFinish();
+        else
+            level->GameOver();
         return;
     }
     DisableTrigger();
     if (spriteReached) {
-        if (auto* post = Object().GetComponentInChildren<engine::SpriteRenderer>()) post->sprite = spriteReached;
+        if (auto* post = Object().GetComponentInChildren<engine::SpriteRenderer>())
+            post->sprite = spriteReached;
     }
     if (level != nullptr) level->UpdateResourceCheckPoint(this);
     level::PlaySFX(aCSave);

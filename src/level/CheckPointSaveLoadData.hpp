@@ -15,10 +15,10 @@
 
 #include "core/BehaviourSample.hpp"
 #include "level/LevelServices.hpp"
-#include "platform/RigidBody.hpp"  // the collider header needs the body complete
 #include "platform/BoxCollider.hpp"
 #include "platform/Event.hpp"
 #include "platform/Handle.hpp"
+#include "platform/RigidBody.hpp"  // the collider header needs the body complete
 #include "platform/Sprite.hpp"
 
 namespace silkline {
@@ -30,7 +30,9 @@ public:
 
     // The subscription ends by itself when owner is destroyed.
     engine::SubscriptionId Subscribe(engine::Component* owner, ConditionsFinishGame answer);
-    engine::SubscriptionId Subscribe(ConditionsFinishGame answer) { return Subscribe(nullptr, std::move(answer)); }
+    engine::SubscriptionId Subscribe(ConditionsFinishGame answer) {
+        return Subscribe(nullptr, std::move(answer));
+    }
     void Unsubscribe(engine::SubscriptionId id) { event_.Unsubscribe(id); }
     void UnsubscribeAll(const engine::Component* owner) { event_.UnsubscribeAll(owner); }
     void Clear() { event_.Clear(); }

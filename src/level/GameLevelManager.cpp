@@ -19,7 +19,9 @@ void SetStatus(GameStatus status) {
     if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(status);
 }
 
-float XOf(const engine::Component& c) { return c.Object().transform.Position().x; }
+float XOf(const engine::Component& c) {
+    return c.Object().transform.Position().x;
+}
 
 }  // namespace
 
@@ -37,9 +39,14 @@ void GameLevelManager::OrderCheckPoints() {
     std::vector<CheckPointSaveLoadData*> saves;
     for (CheckPointSaveLoadData* cp : Object().GetComponentsInChildren<CheckPointSaveLoadData>()) {
         switch (cp->attributeChecPoint) {
-            case CheckPointSaveLoadData::AttributeChecPoint::Start: listCheckPoint.emplace_back(cp); break;
-            case CheckPointSaveLoadData::AttributeChecPoint::Save: saves.push_back(cp); break;
-            case CheckPointSaveLoadData::AttributeChecPoint::Finish: break;
+            case CheckPointSaveLoadData::AttributeChecPoint::Start:
+                listCheckPoint.emplace_back(cp);
+                break;
+            case CheckPointSaveLoadData::AttributeChecPoint::Save:
+                saves.push_back(cp);
+                break;
+            case CheckPointSaveLoadData::AttributeChecPoint::Finish:
+                break;
         }
     }
     if (listCheckPoint.empty()) {
@@ -50,8 +57,9 @@ void GameLevelManager::OrderCheckPoints() {
     // restart point; the rest follow the level from left to right.
     const float startX = XOf(*listCheckPoint.front().Get());
     std::erase_if(saves, [startX](const CheckPointSaveLoadData* cp) { return XOf(*cp) < startX; });
-    std::stable_sort(saves.begin(), saves.end(),
-                     [](const CheckPointSaveLoadData* a, const CheckPointSaveLoadData* b) { return XOf(*a) < XOf(*b); });
+    std::stable_sort(
+        saves.begin(), saves.end(),
+        [](const CheckPointSaveLoadData* a, const CheckPointSaveLoadData* b) { return XOf(*a) < XOf(*b); });
     for (CheckPointSaveLoadData* cp : saves) listCheckPoint.emplace_back(cp);
 }
 
@@ -167,8 +175,10 @@ void GameLevelManager::PlayerDie() {
     displays::OffDisplayPropertyPlayer();
     displays::OffDisplayControlPlayer();
     level::ShowInterstitialAd();
-    if (lifePlayerCurrent <= 0) GameOver();
-    else GameLost();
+    if (lifePlayerCurrent <= 0)
+        GameOver();
+    else
+        GameLost();
 }
 
 void GameLevelManager::GameLost() {
@@ -195,9 +205,12 @@ std::int32_t GameLevelManager::StarsForPoints(std::int32_t point) const {
 
 std::int32_t GameLevelManager::RewardForStars(std::int32_t star) const {
     switch (star) {
-        case 1: return coinRewardOneStar;
-        case 2: return coinRewardTwoStar;
-        default: return coinRewardThreeStar;
+        case 1:
+            return coinRewardOneStar;
+        case 2:
+            return coinRewardTwoStar;
+        default:
+            return coinRewardThreeStar;
     }
 }
 

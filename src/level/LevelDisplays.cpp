@@ -42,11 +42,13 @@ void OffDisplayPropertyPlayer() {
 }
 void OnDisplayControlPlayer() {
     DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get();
-    if (ControlPlayer* c = hub != nullptr ? hub->controlPlayer.Get().Get() : nullptr) c->OnDisplayControlPlayer();
+    if (ControlPlayer* c = hub != nullptr ? hub->controlPlayer.Get().Get() : nullptr)
+        c->OnDisplayControlPlayer();
 }
 void OffDisplayControlPlayer() {
     DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get();
-    if (ControlPlayer* c = hub != nullptr ? hub->controlPlayer.Get().Get() : nullptr) c->OffDisplayControlPlayer();
+    if (ControlPlayer* c = hub != nullptr ? hub->controlPlayer.Get().Get() : nullptr)
+        c->OffDisplayControlPlayer();
 }
 void ShowDisplayPlayLevelGame() {
     if (auto* p = Load()) p->ShowDisplayPlayLevelGame();

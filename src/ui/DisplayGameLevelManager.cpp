@@ -15,8 +15,10 @@ void DisplayGameLevelManager::OnCreate() {
     // Panels start hidden, so the search includes inactive objects as well.
     const engine::GameObject& hub = Object();
     controlPlayer = engine::Handle<ControlPlayer>(hub.GetComponentInChildren<ControlPlayer>(true));
-    displayPropertyPlayer = engine::Handle<DisplayPropertyPlayer>(hub.GetComponentInChildren<DisplayPropertyPlayer>(true));
-    displayGameResult = engine::Handle<DisplayGameResult>(hub.GetComponentInChildren<DisplayGameResult>(true));
+    displayPropertyPlayer =
+        engine::Handle<DisplayPropertyPlayer>(hub.GetComponentInChildren<DisplayPropertyPlayer>(true));
+    displayGameResult =
+        engine::Handle<DisplayGameResult>(hub.GetComponentInChildren<DisplayGameResult>(true));
     displayLoadGame = engine::Handle<DisplayLoadGame>(hub.GetComponentInChildren<DisplayLoadGame>(true));
     displayGamePause = engine::Handle<DisplayGamePause>(hub.GetComponentInChildren<DisplayGamePause>(true));
 }

@@ -68,19 +68,20 @@ void DisplayGamePause::EventButtonSoundFX() {
     ShowSwitch(imageButtonSoundFX.Get(), screens::GetSoundFX(), spriteOnSoundFX, spriteOffSoundFX);
 }
 
-SILKLINE_COMPONENT(DisplayGamePause, t.Base<BehaviourSample>()
-                                         .Field("imageButtonSoundBG", &DisplayGamePause::imageButtonSoundBG)
-                                         .Field("spriteOnSoundBG", &DisplayGamePause::spriteOnSoundBG)
-                                         .Field("spriteOffSoundBG", &DisplayGamePause::spriteOffSoundBG)
-                                         .Field("imageButtonSoundFX", &DisplayGamePause::imageButtonSoundFX)
-                                         .Field("spriteOnSoundFX", &DisplayGamePause::spriteOnSoundFX)
-                                         .Field("spriteOffSoundFX", &DisplayGamePause::spriteOffSoundFX)
-                                         .Runtime("canvasGroup", &DisplayGamePause::canvasGroup)
-                                         .Method("GamePause", &DisplayGamePause::GamePause)
-                                         .Method("EventButtonPlay", &DisplayGamePause::EventButtonPlay)
-                                         .Method("EventButtonHome", &DisplayGamePause::EventButtonHome)
-                                         .Method("EventButtonResetLevel", &DisplayGamePause::EventButtonResetLevel)
-                                         .Method("EventButtonSoundBG", &DisplayGamePause::EventButtonSoundBG)
-                                         .Method("EventButtonSoundFX", &DisplayGamePause::EventButtonSoundFX))
+SILKLINE_COMPONENT(DisplayGamePause,
+                   t.Base<BehaviourSample>()
+                       .Field("imageButtonSoundBG", &DisplayGamePause::imageButtonSoundBG)
+                       .Field("spriteOnSoundBG", &DisplayGamePause::spriteOnSoundBG)
+                       .Field("spriteOffSoundBG", &DisplayGamePause::spriteOffSoundBG)
+                       .Field("imageButtonSoundFX", &DisplayGamePause::imageButtonSoundFX)
+                       .Field("spriteOnSoundFX", &DisplayGamePause::spriteOnSoundFX)
+                       .Field("spriteOffSoundFX", &DisplayGamePause::spriteOffSoundFX)
+                       .Runtime("canvasGroup", &DisplayGamePause::canvasGroup)
+                       .Method("GamePause", &DisplayGamePause::GamePause)
+                       .Method("EventButtonPlay", &DisplayGamePause::EventButtonPlay)
+                       .Method("EventButtonHome", &DisplayGamePause::EventButtonHome)
+                       .Method("EventButtonResetLevel", &DisplayGamePause::EventButtonResetLevel)
+                       .Method("EventButtonSoundBG", &DisplayGamePause::EventButtonSoundBG)
+                       .Method("EventButtonSoundFX", &DisplayGamePause::EventButtonSoundFX))
 
 }  // namespace silkline

@@ -58,15 +58,16 @@ void DisplayGameResult::HideDisplayGamOver() {
     if (auto* p = gameOver.Get()) p->Hide();
 }
 
-SILKLINE_COMPONENT(DisplayGameResult, t.Base<BehaviourSample>()
-                                          .Runtime("gameLose", &DisplayGameResult::gameLose)
-                                          .Runtime("gameFinish", &DisplayGameResult::gameFinish)
-                                          .Runtime("gameOver", &DisplayGameResult::gameOver)
-                                          .Runtime("canvasGroup", &DisplayGameResult::canvasGroup)
-                                          .Method("ShowDisplayGameOver", &DisplayGameResult::ShowDisplayGameOver)
-                                          .Method("ShowDisplayGameLose", &DisplayGameResult::ShowDisplayGameLose)
-                                          .Method("HideDisplayGameFinish", &DisplayGameResult::HideDisplayGameFinish)
-                                          .Method("HideDisplayGamLose", &DisplayGameResult::HideDisplayGamLose)
-                                          .Method("HideDisplayGamOver", &DisplayGameResult::HideDisplayGamOver))
+SILKLINE_COMPONENT(DisplayGameResult,
+                   t.Base<BehaviourSample>()
+                       .Runtime("gameLose", &DisplayGameResult::gameLose)
+                       .Runtime("gameFinish", &DisplayGameResult::gameFinish)
+                       .Runtime("gameOver", &DisplayGameResult::gameOver)
+                       .Runtime("canvasGroup", &DisplayGameResult::canvasGroup)
+                       .Method("ShowDisplayGameOver", &DisplayGameResult::ShowDisplayGameOver)
+                       .Method("ShowDisplayGameLose", &DisplayGameResult::ShowDisplayGameLose)
+                       .Method("HideDisplayGameFinish", &DisplayGameResult::HideDisplayGameFinish)
+                       .Method("HideDisplayGamLose", &DisplayGameResult::HideDisplayGamLose)
+                       .Method("HideDisplayGamOver", &DisplayGameResult::HideDisplayGamOver))
 
 }  // namespace silkline

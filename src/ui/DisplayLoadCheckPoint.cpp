@@ -29,15 +29,17 @@ engine::Routine DisplayLoadCheckPoint::WaitPlayGame(float timeWait) {
 void DisplayLoadCheckPoint::PlayGame() {
     if (GameLevelManager* level = GameLevelManager::instance.Get()) level->PlayGame();
     DisplayLoadGame* load = nullptr;
-    if (DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get()) load = hub->displayLoadGame.Get().Get();
+    if (DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get())
+        load = hub->displayLoadGame.Get().Get();
     if (load == nullptr) load = Object().GetComponentInParent<DisplayLoadGame>();
     if (load != nullptr) load->OffDisplayLoadGame();
 }
 
-SILKLINE_COMPONENT(DisplayLoadCheckPoint, t.Base<BehaviourSample>()
-                                              .Field("textLife", &DisplayLoadCheckPoint::textLife)
-                                              .Runtime("canvasGroup", &DisplayLoadCheckPoint::canvasGroup)
-                                              .Method("ShowDisplayPlayLevel", &DisplayLoadCheckPoint::ShowDisplayPlayLevel)
-                                              .Method("PlayGame", &DisplayLoadCheckPoint::PlayGame))
+SILKLINE_COMPONENT(DisplayLoadCheckPoint,
+                   t.Base<BehaviourSample>()
+                       .Field("textLife", &DisplayLoadCheckPoint::textLife)
+                       .Runtime("canvasGroup", &DisplayLoadCheckPoint::canvasGroup)
+                       .Method("ShowDisplayPlayLevel", &DisplayLoadCheckPoint::ShowDisplayPlayLevel)
+                       .Method("PlayGame", &DisplayLoadCheckPoint::PlayGame))
 
 }  // namespace silkline

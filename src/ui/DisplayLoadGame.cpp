@@ -11,7 +11,8 @@ namespace silkline {
 void DisplayLoadGame::OnCreate() {
     // Its first look is the scene's: a level usually opens with the overlay already covering it.
     canvasGroup = Object().GetComponent<engine::UIGroup>();
-    if (displayPlayLevelGame.IsEmpty()) displayPlayLevelGame = Object().GetComponentInChildren<DisplayPlayLevelGame>(true);
+    if (displayPlayLevelGame.IsEmpty())
+        displayPlayLevelGame = Object().GetComponentInChildren<DisplayPlayLevelGame>(true);
     if (displayLoadCheckPoint.IsEmpty()) {
         displayLoadCheckPoint = Object().GetComponentInChildren<DisplayLoadCheckPoint>(true);
     }
@@ -29,7 +30,9 @@ void DisplayLoadGame::ShowDisplayLoadingCheckPoint(std::int32_t lifeCurrent) {
     if (auto* panel = displayLoadCheckPoint.Get()) panel->ShowDisplayPlayLevel(lifeCurrent);
 }
 
-void DisplayLoadGame::OffDisplayLoadGame() { ui::HidePanel(canvasGroup); }
+void DisplayLoadGame::OffDisplayLoadGame() {
+    ui::HidePanel(canvasGroup);
+}
 
 SILKLINE_COMPONENT(DisplayLoadGame,
                    t.Base<BehaviourSample>()

@@ -21,7 +21,8 @@ void DisplayPlayLevelGame::ShowDisplayPlayLevel() {
     ui::SetAlpha(canvasGroup.Get(), 1);
     shown_ = true;
     const GameManager* gm = GameManager::instance.Get();
-    if (auto* text = textLevel.Get()) text->text = "LEVEL " + ui::Decimal(gm != nullptr ? gm->indexLevelLoadScene : 0);
+    if (auto* text = textLevel.Get())
+        text->text = "LEVEL " + ui::Decimal(gm != nullptr ? gm->indexLevelLoadScene : 0);
     engine::Animator* anim = animator.Get();
     if (anim != nullptr && anim->Controller() != nullptr) {
         // A second intro in the same visit (the level started over) plays the animation afresh.
@@ -44,7 +45,8 @@ void DisplayPlayLevelGame::HideDisplayLevelGame() {
     shown_ = false;
     if (GameLevelManager* level = GameLevelManager::instance.Get()) level->PlayGame();
     DisplayLoadGame* load = nullptr;
-    if (DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get()) load = hub->displayLoadGame.Get().Get();
+    if (DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get())
+        load = hub->displayLoadGame.Get().Get();
     if (load == nullptr) load = Object().GetComponentInParent<DisplayLoadGame>();
     if (load != nullptr) load->OffDisplayLoadGame();
     ui::SetAlpha(canvasGroup.Get(), 0);

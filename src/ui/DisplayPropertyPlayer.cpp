@@ -17,8 +17,12 @@ void DisplayPropertyPlayer::OnCreate() {
     OffDisplayPropertyPlayer();
 }
 
-void DisplayPropertyPlayer::OnDisplayPropertyPlayer() { ui::ShowPanel(canvasGroup); }
-void DisplayPropertyPlayer::OffDisplayPropertyPlayer() { ui::HidePanel(canvasGroup); }
+void DisplayPropertyPlayer::OnDisplayPropertyPlayer() {
+    ui::ShowPanel(canvasGroup);
+}
+void DisplayPropertyPlayer::OffDisplayPropertyPlayer() {
+    ui::HidePanel(canvasGroup);
+}
 
 void DisplayPropertyPlayer::ShowGold(std::int32_t number) {
     if (auto* t = textGold.Get()) t->text = ui::Decimal(number);
@@ -62,23 +66,24 @@ void DisplayPropertyPlayer::GamePause() {
     hub->displayGamePause.Get()->GamePause();
 }
 
-SILKLINE_COMPONENT(DisplayPropertyPlayer, t.Base<BehaviourSample>()
-                                              .Field("textLife", &DisplayPropertyPlayer::textLife)
-                                              .Field("imageHP", &DisplayPropertyPlayer::imageHP)
-                                              .Field("speedEffectHp", &DisplayPropertyPlayer::speedEffectHp)
-                                              .Field("textGold", &DisplayPropertyPlayer::textGold)
-                                              .Field("textPoint", &DisplayPropertyPlayer::textPoint)
-                                              .Runtime("isEffectHealth", &DisplayPropertyPlayer::isEffectHealth)
-                                              .Runtime("hpMax", &DisplayPropertyPlayer::hpMax)
-                                              .Runtime("hpCurrent", &DisplayPropertyPlayer::hpCurrent)
-                                              .Runtime("hpFirstEffect", &DisplayPropertyPlayer::hpFirstEffect)
-                                              .Runtime("canvasGroup", &DisplayPropertyPlayer::canvasGroup)
-                                              .Method("OnDisplayPropertyPlayer", &DisplayPropertyPlayer::OnDisplayPropertyPlayer)
-                                              .Method("OffDisplayPropertyPlayer", &DisplayPropertyPlayer::OffDisplayPropertyPlayer)
-                                              .Method("ShowGold", &DisplayPropertyPlayer::ShowGold)
-                                              .Method("ShowPoint", &DisplayPropertyPlayer::ShowPoint)
-                                              .Method("ShowLife", &DisplayPropertyPlayer::ShowLife)
-                                              .Method("GamePause", &DisplayPropertyPlayer::GamePause)
-                                              .Method("ShopGame", &DisplayPropertyPlayer::ShopGame))
+SILKLINE_COMPONENT(DisplayPropertyPlayer,
+                   t.Base<BehaviourSample>()
+                       .Field("textLife", &DisplayPropertyPlayer::textLife)
+                       .Field("imageHP", &DisplayPropertyPlayer::imageHP)
+                       .Field("speedEffectHp", &DisplayPropertyPlayer::speedEffectHp)
+                       .Field("textGold", &DisplayPropertyPlayer::textGold)
+                       .Field("textPoint", &DisplayPropertyPlayer::textPoint)
+                       .Runtime("isEffectHealth", &DisplayPropertyPlayer::isEffectHealth)
+                       .Runtime("hpMax", &DisplayPropertyPlayer::hpMax)
+                       .Runtime("hpCurrent", &DisplayPropertyPlayer::hpCurrent)
+                       .Runtime("hpFirstEffect", &DisplayPropertyPlayer::hpFirstEffect)
+                       .Runtime("canvasGroup", &DisplayPropertyPlayer::canvasGroup)
+                       .Method("OnDisplayPropertyPlayer", &DisplayPropertyPlayer::OnDisplayPropertyPlayer)
+                       .Method("OffDisplayPropertyPlayer", &DisplayPropertyPlayer::OffDisplayPropertyPlayer)
+                       .Method("ShowGold", &DisplayPropertyPlayer::ShowGold)
+                       .Method("ShowPoint", &DisplayPropertyPlayer::ShowPoint)
+                       .Method("ShowLife", &DisplayPropertyPlayer::ShowLife)
+                       .Method("GamePause", &DisplayPropertyPlayer::GamePause)
+                       .Method("ShopGame", &DisplayPropertyPlayer::ShopGame))
 
 }  // namespace silkline

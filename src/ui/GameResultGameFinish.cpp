@@ -12,7 +12,9 @@ namespace silkline {
 
 namespace {
 
-std::string WholePart(float value) { return ui::Decimal(static_cast<std::int64_t>(std::trunc(value))); }
+std::string WholePart(float value) {
+    return ui::Decimal(static_cast<std::int64_t>(std::trunc(value)));
+}
 
 }  // namespace
 
@@ -21,7 +23,9 @@ void GameResultGameFinish::OnCreate() {
     Hide();
 }
 
-void GameResultGameFinish::Hide() { ui::HidePanel(canvasGroup); }
+void GameResultGameFinish::Hide() {
+    ui::HidePanel(canvasGroup);
+}
 
 void GameResultGameFinish::ShowDisplayGameFinish(std::int32_t point, std::int32_t star) {
     ui::ShowPanel(canvasGroup);
@@ -51,26 +55,33 @@ void GameResultGameFinish::OnPhysicsStep() {
     }
 }
 
-void GameResultGameFinish::EventButtonHome() { ui::GoToMainMenu(); }
-void GameResultGameFinish::EventButtonResetLevel() { ui::ReloadThisLevel(); }
-void GameResultGameFinish::EventButtonNextLevel() { ui::LoadNextLevel(); }
+void GameResultGameFinish::EventButtonHome() {
+    ui::GoToMainMenu();
+}
+void GameResultGameFinish::EventButtonResetLevel() {
+    ui::ReloadThisLevel();
+}
+void GameResultGameFinish::EventButtonNextLevel() {
+    ui::LoadNextLevel();
+}
 
-SILKLINE_COMPONENT(GameResultGameFinish, t.Base<BehaviourSample>()
-                                             .Field("speedEffect", &GameResultGameFinish::speedEffect)
-                                             .Field("textPoint", &GameResultGameFinish::textPoint)
-                                             .Field("textCoin", &GameResultGameFinish::textCoin)
-                                             .Field("imageStar_1", &GameResultGameFinish::imageStar_1)
-                                             .Field("imageStar_2", &GameResultGameFinish::imageStar_2)
-                                             .Field("imageStar_3", &GameResultGameFinish::imageStar_3)
-                                             .Field("spriteStarLight", &GameResultGameFinish::spriteStarLight)
-                                             .Field("spriteStarDask", &GameResultGameFinish::spriteStarDask)
-                                             .Field("objButtonNextLevel", &GameResultGameFinish::objButtonNextLevel)
-                                             .Runtime("isEffect", &GameResultGameFinish::isEffect)
-                                             .Runtime("pointCurrent", &GameResultGameFinish::pointCurrent)
-                                             .Runtime("pointMax", &GameResultGameFinish::pointMax)
-                                             .Runtime("canvasGroup", &GameResultGameFinish::canvasGroup)
-                                             .Method("EventButtonHome", &GameResultGameFinish::EventButtonHome)
-                                             .Method("EventButtonResetLevel", &GameResultGameFinish::EventButtonResetLevel)
-                                             .Method("EventButtonNextLevel", &GameResultGameFinish::EventButtonNextLevel))
+SILKLINE_COMPONENT(GameResultGameFinish,
+                   t.Base<BehaviourSample>()
+                       .Field("speedEffect", &GameResultGameFinish::speedEffect)
+                       .Field("textPoint", &GameResultGameFinish::textPoint)
+                       .Field("textCoin", &GameResultGameFinish::textCoin)
+                       .Field("imageStar_1", &GameResultGameFinish::imageStar_1)
+                       .Field("imageStar_2", &GameResultGameFinish::imageStar_2)
+                       .Field("imageStar_3", &GameResultGameFinish::imageStar_3)
+                       .Field("spriteStarLight", &GameResultGameFinish::spriteStarLight)
+                       .Field("spriteStarDask", &GameResultGameFinish::spriteStarDask)
+                       .Field("objButtonNextLevel", &GameResultGameFinish::objButtonNextLevel)
+                       .Runtime("isEffect", &GameResultGameFinish::isEffect)
+                       .Runtime("pointCurrent", &GameResultGameFinish::pointCurrent)
+                       .Runtime("pointMax", &GameResultGameFinish::pointMax)
+                       .Runtime("canvasGroup", &GameResultGameFinish::canvasGroup)
+                       .Method("EventButtonHome", &GameResultGameFinish::EventButtonHome)
+                       .Method("EventButtonResetLevel", &GameResultGameFinish::EventButtonResetLevel)
+                       .Method("EventButtonNextLevel", &GameResultGameFinish::EventButtonNextLevel))
 
 }  // namespace silkline

@@ -13,7 +13,9 @@ void GameResultGameLose::OnCreate() {
     Hide();
 }
 
-void GameResultGameLose::Hide() { ui::HidePanel(canvasGroup); }
+void GameResultGameLose::Hide() {
+    ui::HidePanel(canvasGroup);
+}
 
 void GameResultGameLose::ShowDisplayGameLose(std::int32_t life) {
     ui::ShowPanel(canvasGroup);
@@ -26,19 +28,24 @@ engine::Routine GameResultGameLose::ShowLifeCurret(std::int32_t life) {
     if (auto* t = textLife.Get()) t->text = " X " + ui::Decimal(life);
 }
 
-void GameResultGameLose::EventButtonHome() { ui::GoToMainMenu(); }
-void GameResultGameLose::EventButtonResetLevel() { ui::ReloadThisLevel(); }
+void GameResultGameLose::EventButtonHome() {
+    ui::GoToMainMenu();
+}
+void GameResultGameLose::EventButtonResetLevel() {
+    ui::ReloadThisLevel();
+}
 
 void GameResultGameLose::EventButtonPlay() {
     if (GameLevelManager* level = GameLevelManager::instance.Get()) level->LoadCheckPoint();
 }
 
-SILKLINE_COMPONENT(GameResultGameLose, t.Base<BehaviourSample>()
-                                           .Field("textLife", &GameResultGameLose::textLife)
-                                           .Runtime("canvasGroup", &GameResultGameLose::canvasGroup)
-                                           .Method("ShowDisplayGameLose", &GameResultGameLose::ShowDisplayGameLose)
-                                           .Method("EventButtonHome", &GameResultGameLose::EventButtonHome)
-                                           .Method("EventButtonResetLevel", &GameResultGameLose::EventButtonResetLevel)
-                                           .Method("EventButtonPlay", &GameResultGameLose::EventButtonPlay))
+SILKLINE_COMPONENT(GameResultGameLose,
+                   t.Base<BehaviourSample>()
+                       .Field("textLife", &GameResultGameLose::textLife)
+                       .Runtime("canvasGroup", &GameResultGameLose::canvasGroup)
+                       .Method("ShowDisplayGameLose", &GameResultGameLose::ShowDisplayGameLose)
+                       .Method("EventButtonHome", &GameResultGameLose::EventButtonHome)
+                       .Method("EventButtonResetLevel", &GameResultGameLose::EventButtonResetLevel)
+                       .Method("EventButtonPlay", &GameResultGameLose::EventButtonPlay))
 
 }  // namespace silkline

@@ -11,7 +11,9 @@ void GameResultGameOver::OnCreate() {
     Hide();
 }
 
-void GameResultGameOver::Hide() { ui::HidePanel(canvasGroup); }
+void GameResultGameOver::Hide() {
+    ui::HidePanel(canvasGroup);
+}
 
 void GameResultGameOver::ShowDisplayGameOver() {
     ui::ShowPanel(canvasGroup);
@@ -19,17 +21,24 @@ void GameResultGameOver::ShowDisplayGameOver() {
     if (auto* button = objButtonNextLevel.Get()) button->SetActive(ui::IsNextLevelUnlocked());
 }
 
-void GameResultGameOver::EventButtonNextLevel() { ui::LoadNextLevel(); }
-void GameResultGameOver::EventButtonHome() { ui::GoToMainMenu(); }
-void GameResultGameOver::EventButtonResetLevel() { ui::ReloadThisLevel(); }
+void GameResultGameOver::EventButtonNextLevel() {
+    ui::LoadNextLevel();
+}
+void GameResultGameOver::EventButtonHome() {
+    ui::GoToMainMenu();
+}
+void GameResultGameOver::EventButtonResetLevel() {
+    ui::ReloadThisLevel();
+}
 
-SILKLINE_COMPONENT(GameResultGameOver, t.Base<BehaviourSample>()
-                                           .Field("textPoint", &GameResultGameOver::textPoint)
-                                           .Field("objButtonNextLevel", &GameResultGameOver::objButtonNextLevel)
-                                           .Runtime("canvasGroup", &GameResultGameOver::canvasGroup)
-                                           .Method("ShowDisplayGameOver", &GameResultGameOver::ShowDisplayGameOver)
-                                           .Method("EventButtonNextLevel", &GameResultGameOver::EventButtonNextLevel)
-                                           .Method("EventButtonHome", &GameResultGameOver::EventButtonHome)
-                                           .Method("EventButtonResetLevel", &GameResultGameOver::EventButtonResetLevel))
+SILKLINE_COMPONENT(GameResultGameOver,
+                   t.Base<BehaviourSample>()
+                       .Field("textPoint", &GameResultGameOver::textPoint)
+                       .Field("objButtonNextLevel", &GameResultGameOver::objButtonNextLevel)
+                       .Runtime("canvasGroup", &GameResultGameOver::canvasGroup)
+                       .Method("ShowDisplayGameOver", &GameResultGameOver::ShowDisplayGameOver)
+                       .Method("EventButtonNextLevel", &GameResultGameOver::EventButtonNextLevel)
+                       .Method("EventButtonHome", &GameResultGameOver::EventButtonHome)
+                       .Method("EventButtonResetLevel", &GameResultGameOver::EventButtonResetLevel))
 
 }  // namespace silkline

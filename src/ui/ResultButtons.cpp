@@ -5,7 +5,9 @@
 
 namespace silkline::ui {
 
-void GoToMainMenu() { screens::LoadingMainMenu(); }
+void GoToMainMenu() {
+    screens::LoadingMainMenu();
+}
 
 void ReloadThisLevel() {
     if (GameManager* gm = GameManager::instance.Get()) screens::LoadingNewLevel(gm->indexLevelLoadScene);

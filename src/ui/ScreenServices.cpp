@@ -10,8 +10,12 @@ namespace {
 
 // Without a sound manager (a bare test scene) the switches live in the preferences it would read
 // them from: 1 on, 0 off, on unless set.
-bool ReadSwitch(const char* key) { return engine::Runtime::Get().prefs().GetInt(key, 1) != 0; }
-void WriteSwitch(const char* key, bool on) { engine::Runtime::Get().prefs().SetInt(key, on ? 1 : 0); }
+bool ReadSwitch(const char* key) {
+    return engine::Runtime::Get().prefs().GetInt(key, 1) != 0;
+}
+void WriteSwitch(const char* key, bool on) {
+    engine::Runtime::Get().prefs().SetInt(key, on ? 1 : 0);
+}
 
 }  // namespace
 
@@ -20,16 +24,20 @@ bool GetSoundBG() {
     return ReadSwitch("SoundBG");
 }
 void SetSoundBG(bool on) {
-    if (SoundManager* sm = SoundManager::instance.Get()) sm->SetSoundBG(on);
-    else WriteSwitch("SoundBG", on);
+    if (SoundManager* sm = SoundManager::instance.Get())
+        sm->SetSoundBG(on);
+    else
+        WriteSwitch("SoundBG", on);
 }
 bool GetSoundFX() {
     if (const SoundManager* sm = SoundManager::instance.Get()) return sm->GetSoundFX();
     return ReadSwitch("SoundFX");
 }
 void SetSoundFX(bool on) {
-    if (SoundManager* sm = SoundManager::instance.Get()) sm->SetSoundFX(on);
-    else WriteSwitch("SoundFX", on);
+    if (SoundManager* sm = SoundManager::instance.Get())
+        sm->SetSoundFX(on);
+    else
+        WriteSwitch("SoundFX", on);
 }
 
 // The game has no ad manager yet; the screens ask for no banner until it has one.

@@ -26,6 +26,8 @@ void SetAlpha(engine::UIGroup* group, float alpha) {
     if (group != nullptr) group->alpha = alpha;
 }
 
-std::string Decimal(std::int64_t number) { return std::to_string(number); }
+std::string Decimal(std::int64_t number) {
+    return std::to_string(number);
+}
 
 }  // namespace silkline::ui

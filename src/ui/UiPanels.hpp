@@ -12,8 +12,12 @@ namespace silkline::ui {
 
 void ShowPanel(engine::UIGroup* group);
 void HidePanel(engine::UIGroup* group);
-inline void ShowPanel(const engine::Handle<engine::UIGroup>& group) { ShowPanel(group.Get()); }
-inline void HidePanel(const engine::Handle<engine::UIGroup>& group) { HidePanel(group.Get()); }
+inline void ShowPanel(const engine::Handle<engine::UIGroup>& group) {
+    ShowPanel(group.Get());
+}
+inline void HidePanel(const engine::Handle<engine::UIGroup>& group) {
+    HidePanel(group.Get());
+}
 // A panel that never takes touches itself (the intro and checkpoint overlays).
 void LetTouchesThrough(engine::UIGroup* group);
 void SetAlpha(engine::UIGroup* group, float alpha);

@@ -19,7 +19,9 @@ struct OrderCase {
 
 TEST_F(CheckPoints, AreOrderedStartFirstThenSavesByXWithoutFinishOrSavesBehindTheStart) {
     const std::vector<OrderCase> cases = {
-        {"saves out of order", {{Kind::Save, 30}, {Kind::Save, 10}, {Kind::Start, 0}, {Kind::Save, 20}}, {0, 10, 20, 30}},
+        {"saves out of order",
+         {{Kind::Save, 30}, {Kind::Save, 10}, {Kind::Start, 0}, {Kind::Save, 20}},
+         {0, 10, 20, 30}},
         {"save behind the start", {{Kind::Start, 0}, {Kind::Save, -5}, {Kind::Save, 12}}, {0, 12}},
         {"save at the start's x stays", {{Kind::Save, 4}, {Kind::Start, 4}}, {4, 4}},
         {"finish left out", {{Kind::Start, 2}, {Kind::Finish, 50}, {Kind::Save, 25}}, {2, 25}},
@@ -54,7 +56,8 @@ TEST_F(CheckPoints, EachResettableObjectBelongsToTheNearestCheckPointStrictlyOnI
     };
     std::vector<float> xs;
     for (const OwnerCase& c : cases) xs.push_back(c.propX);
-    BuildLevel({{Kind::Save, 30}, {Kind::Start, 0}, {Kind::Save, 20}, {Kind::Save, 10}, {Kind::Finish, 40}}, xs);
+    BuildLevel({{Kind::Save, 30}, {Kind::Start, 0}, {Kind::Save, 20}, {Kind::Save, 10}, {Kind::Finish, 40}},
+               xs);
     ASSERT_EQ(CheckPointXs(), (std::vector<float>{0, 10, 20, 30}));
 
     for (std::size_t i = 0; i < cases.size(); ++i) {

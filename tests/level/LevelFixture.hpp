@@ -88,7 +88,8 @@ protected:
         return *rt->FindObject("/Props/Prop" + std::to_string(i))->GetComponent<ResettableProp>();
     }
     CheckPointSaveLoadData& CheckPoint(int i) {
-        return *rt->FindObject("/Level/CheckPoint" + std::to_string(i))->GetComponent<CheckPointSaveLoadData>();
+        return *rt->FindObject("/Level/CheckPoint" + std::to_string(i))
+                    ->GetComponent<CheckPointSaveLoadData>();
     }
     // The x of every entry of the level's checkpoint list, in order.
     std::vector<float> CheckPointXs() {

@@ -194,7 +194,8 @@ struct StarCase {
 };
 
 TEST_F(Screens, TheFinishCountsStarsByPointsPaysTheirGoldAndRecordsTheResult) {
-    const std::vector<StarCase> cases = {{0, 1, 10}, {999, 1, 10}, {1000, 2, 20}, {1999, 2, 20}, {2000, 3, 30}, {5000, 3, 30}};
+    const std::vector<StarCase> cases = {{0, 1, 10},    {999, 1, 10},  {1000, 2, 20},
+                                         {1999, 2, 20}, {2000, 3, 30}, {5000, 3, 30}};
     for (const StarCase& c : cases) {
         SCOPED_TRACE("points " + std::to_string(c.points));
         Restart();
@@ -214,7 +215,8 @@ TEST_F(Screens, TheFinishCountsStarsByPointsPaysTheirGoldAndRecordsTheResult) {
         EXPECT_TRUE(Shown("/Canvas/Result/Finish"));
         EXPECT_TRUE(Hidden("/Canvas/HUD"));
         EXPECT_EQ(TextAt("/Canvas/Result/Finish/Gold"), std::to_string(goldBefore + c.reward));
-        const char* stars[] = {"/Canvas/Result/Finish/Star1", "/Canvas/Result/Finish/Star2", "/Canvas/Result/Finish/Star3"};
+        const char* stars[] = {"/Canvas/Result/Finish/Star1", "/Canvas/Result/Finish/Star2",
+                               "/Canvas/Result/Finish/Star3"};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(rt->FindObject(stars[i])->GetComponent<engine::UIImage>()->sprite.path,
                       i < c.stars ? "sprites/ui/star_full.svg" : "sprites/ui/star_empty.svg")

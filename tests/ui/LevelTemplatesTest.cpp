@@ -101,7 +101,8 @@ TEST_F(LevelTemplates, EveryScreenAndLevelPieceLoadsWithoutErrors) {
     for (const char* kind : {"ui", "level"}) {
         for (const auto& entry : std::filesystem::directory_iterator(root / kind)) {
             if (entry.path().extension() != ".json") continue;
-            const std::string asset = std::string("templates/") + kind + "/" + entry.path().filename().string();
+            const std::string asset =
+                std::string("templates/") + kind + "/" + entry.path().filename().string();
             std::vector<std::string> errors;
             EXPECT_NE(engine::LoadTemplateFile(*rt, asset, errors), nullptr) << asset;
             EXPECT_TRUE(errors.empty()) << asset << ":\n" << Joined(errors);
@@ -121,7 +122,8 @@ TEST_F(LevelTemplates, ALevelBuiltFromThePiecesPlaysFromIntroToFinish) {
     // The intro's own animation ends the intro and starts play.
     rt->Step();
     EXPECT_EQ(rt->FindObject("/Canvas/DisplayLoadGame/DisplayPlayLevelGame/Title/Text")
-                  ->GetComponent<engine::UIText>()->text,
+                  ->GetComponent<engine::UIText>()
+                  ->text,
               "LEVEL 1");
     PlayUntil(GameStatus::Playing, 5);
     ASSERT_EQ(GameManager::gameStatus, GameStatus::Playing);
@@ -148,7 +150,8 @@ TEST_F(LevelTemplates, ALevelBuiltFromThePiecesPlaysFromIntroToFinish) {
     PlayUntil(GameStatus::Result, 1);
     EXPECT_EQ(GameManager::gameStatus, GameStatus::Result);
     EXPECT_EQ(Group("/Canvas/DisplayGameResult/GameResultGameFinish").alpha, 1);
-    EXPECT_TRUE(rt->FindObject("/Canvas/DisplayGameResult/GameResultGameFinish/Panel/ButtonNextLevel")->ActiveSelf());
+    EXPECT_TRUE(
+        rt->FindObject("/Canvas/DisplayGameResult/GameResultGameFinish/Panel/ButtonNextLevel")->ActiveSelf());
     EXPECT_FALSE(GameManager::instance->CheckLockLevelProperty(2));
 }
 

@@ -30,15 +30,18 @@ inline engine::AssetRef<engine::Sprite> Picture(const std::string& path) {
 
 class ScreenFixture : public LevelFixture {
 protected:
-    static engine::GameObject* Panel(engine::SceneBuilder& b, const std::string& name, engine::GameObject* parent) {
+    static engine::GameObject* Panel(engine::SceneBuilder& b, const std::string& name,
+                                     engine::GameObject* parent) {
         engine::GameObject* o = b.Create(name, parent);
         o->AddComponent<engine::UIGroup>();
         return o;
     }
-    static engine::UIText* Text(engine::SceneBuilder& b, const std::string& name, engine::GameObject* parent) {
+    static engine::UIText* Text(engine::SceneBuilder& b, const std::string& name,
+                                engine::GameObject* parent) {
         return b.Create(name, parent)->AddComponent<engine::UIText>();
     }
-    static engine::UIImage* Image(engine::SceneBuilder& b, const std::string& name, engine::GameObject* parent) {
+    static engine::UIImage* Image(engine::SceneBuilder& b, const std::string& name,
+                                  engine::GameObject* parent) {
         return b.Create(name, parent)->AddComponent<engine::UIImage>();
     }
 
@@ -118,15 +121,23 @@ protected:
         const engine::UIGroup& g = Group(path);
         return g.alpha == 0 && !g.interactable && !g.blocksTouches;
     }
-    std::string TextAt(const std::string& path) { return rt->FindObject(path)->GetComponent<engine::UIText>()->text; }
+    std::string TextAt(const std::string& path) {
+        return rt->FindObject(path)->GetComponent<engine::UIText>()->text;
+    }
 
-    DisplayPlayLevelGame& Intro() { return *rt->FindObject("/Canvas/Load/Intro")->GetComponent<DisplayPlayLevelGame>(); }
-    DisplayPropertyPlayer& Hud() { return *rt->FindObject("/Canvas/HUD")->GetComponent<DisplayPropertyPlayer>(); }
+    DisplayPlayLevelGame& Intro() {
+        return *rt->FindObject("/Canvas/Load/Intro")->GetComponent<DisplayPlayLevelGame>();
+    }
+    DisplayPropertyPlayer& Hud() {
+        return *rt->FindObject("/Canvas/HUD")->GetComponent<DisplayPropertyPlayer>();
+    }
     DisplayGamePause& Pause() { return *rt->FindObject("/Canvas/Pause")->GetComponent<DisplayGamePause>(); }
     GameResultGameFinish& Finish() {
         return *rt->FindObject("/Canvas/Result/Finish")->GetComponent<GameResultGameFinish>();
     }
-    GameResultGameLose& Lose() { return *rt->FindObject("/Canvas/Result/Lose")->GetComponent<GameResultGameLose>(); }
+    GameResultGameLose& Lose() {
+        return *rt->FindObject("/Canvas/Result/Lose")->GetComponent<GameResultGameLose>();
+    }
     // Frames of 1/60 s until at least seconds of game time have gone by.
     void PlaySeconds(double seconds) {
         const double until = rt->time.time + seconds;
