@@ -6,9 +6,10 @@
 //   ASSERT_EQ(run.status, 0) << run.errors;
 //   EXPECT_EQ(run.report["final"]["gameStatus"], "Playing");
 //
-// In-process runs are quick and need no runtime of the test alive (a run makes its own). Runs of
-// the program (SILKLINE_BINARY, set by the build for game tests) are how CI and designers run
-// journeys, and start from a clean process every time.
+// In-process runs are quick and need no runtime of the test alive (a run makes its own), but they
+// share the process's class-level slots (the game status, singleton instances) with whatever ran
+// before in it. Runs of the program (SILKLINE_BINARY, set by the build for game tests) are how CI
+// and designers run journeys, and start from a clean process every time.
 
 #include <fcntl.h>
 #include <stdlib.h>
