@@ -114,6 +114,11 @@ TEST_F(Journey, LevelOneFromTheMenuToTheFinishUnlocksLevelTwoAndKeepsItInTheSave
     EXPECT_EQ(Component(back, LevelButton(2), "ScenesLevelProperty")["isLockLevel"], false);
     EXPECT_EQ(Component(back, "/Canvas/Menu/DisplayMenuGame/Gold/TextGold", "UIText")["text"],
               std::to_string(10 + reward));
+    // ... and its button takes the player there.
+    const json& second = Snapshot(again.report, "level-2");
+    EXPECT_EQ(second["scene"], "Level 2");
+    EXPECT_EQ(second["gameStatus"], "Playing");
+    for (const auto& line : again.report["log"]) EXPECT_NE(line["level"], "error") << line.dump();
 }
 
 TEST_F(Journey, LevelTwoCanBeRunToItsFinish) {
