@@ -138,9 +138,36 @@ TEST_F(Loading, TheFadeTakesFiftyFramesWhateverTheFrameRate) {
 }
 
 TEST_F(Loading, TheFadeSpeedScalesTheFrames) {
-    screen->speedEffect = 2.5f;  // 0.05 a frame
-    gm->LoadingMainMenu();
-    EXPECT_EQ(FramesUntil([&] { return group->alpha >= 1.0f; }) + 1, 20);
+    struct Case {
+        float speedEffect;
+        int fadeSteps;  // frames in which the alpha moves, the call's own frame first
+    };
+    const Case cases[] = {
+        {2.5f, 20},  // 0.05 a frame
+        {0.5f, 100},
+        {0.0f, 1},  // a speed that would never finish shows the screen at once
+        {-3.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speedEffect);
+        Restart();
+        Build();
+        screen->speedEffect = c.speedEffect;
+        gm->LoadingMainMenu();
+        int steps = 1;
+        while (group->alpha < 1.0f && steps < 1000) {
+            rt->Step();
+            ++steps;
+        }
+        EXPECT_EQ(steps, c.fadeSteps);
+        // The load starts in the frame after the last step, and the screen still goes away.
+        EXPECT_FALSE(rt->log.Contains("Main Menu"));
+        rt->Step();
+        EXPECT_TRUE(rt->log.Contains("Main Menu"));
+        rt->Step(300);
+        EXPECT_EQ(GameManager::gameStatus, GameStatus::MenuLevel);
+        EXPECT_FALSE(Shown());
+    }
 }
 
 TEST_F(Loading, ASecondRequestDuringALoadIsIgnored) {
