@@ -10,6 +10,14 @@
 
 namespace engine {
 
+void AnimationSystem::Attach(Runtime& runtime) {
+    System::Attach(runtime);
+    for (Component* c : runtime.AllComponents()) {
+        auto* a = dynamic_cast<Animator*>(c);
+        if (a != nullptr && a->IsActiveAndEnabled()) Register(*a);
+    }
+}
+
 void AnimationSystem::OnAnimate(float dt) {
     // An event may switch animators on or off; this frame plays the ones active at its start.
     const std::vector<Handle<Animator>> now = animators_;

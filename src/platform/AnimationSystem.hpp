@@ -13,6 +13,8 @@ class Animator;
 
 class AnimationSystem final : public System {
 public:
+    // Animators already active when the system arrives take part from now on.
+    void Attach(Runtime& runtime) override;
     void OnAnimate(float dt) override;
 
     void Register(Animator& animator);

@@ -335,6 +335,7 @@ void Animator::FireEvent(const AnimationEvent& e) {
 void Animator::ApplyPose() {
     if (state_ == nullptr || !HasObject()) return;
     const AnimationClip& clip = *state_->clip;
+    if (clip.frames.empty() && clip.tracks.empty()) return;
     double t = stateTime_;
     if (state_->loop && clip.length > 0) t = std::fmod(t, static_cast<double>(clip.length));
     else t = std::min(t, static_cast<double>(clip.length));

@@ -151,7 +151,8 @@ void AudioSystem::Play(AudioSource& source, const std::shared_ptr<AudioClip>& cl
     const float volume = source.volume * volumeScale;
     if (device_ && clip->Native() != nullptr) {
         Mix_Volume(channel, MixVolume(volume));
-        if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip->Native()), music ? -1 : 0) < 0) {
+        if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip->Native()), music ? -1 : 0) < 0 && !playFailed_) {
+            playFailed_ = true;  // once: a failing mixer would otherwise fill the log
             runtime_->log.Error("sound: cannot play " + clip->path + " (" + Mix_GetError() + ")");
         }
     }

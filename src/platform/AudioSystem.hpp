@@ -63,6 +63,7 @@ private:
     std::shared_ptr<Device> device_;
     Voice voices_[kChannels];
     std::uint64_t nextOrder_ = 0;
+    bool playFailed_ = false;
     std::vector<RecordedSound> recorded_;
 };
 

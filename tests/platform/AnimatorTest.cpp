@@ -292,6 +292,24 @@ TEST_F(AnimatorFixture, AnimatorsAdvanceOnlyWhileActiveAndEnabled) {
     EXPECT_EQ(rt->GetSystem<AnimationSystem>()->Count(), 0u);
 }
 
+TEST(AnimatorSystem, AnimatorsActiveBeforeTheSystemArrivesStillPlay) {
+    testsupport::TempDir user;
+    RuntimeOptions o;
+    o.userFolder = user.Path();
+    Runtime rt(o);
+    auto* a = rt.CreateObject("Early")->AddComponent<Animator>();
+    std::string error;
+    a->SetController(ParseAnimatorController(
+        Json::parse(R"({ "format": "silkline-animator/1", "defaultState": "A", "states": { "A": { "clip": { "length": 9 } } } })"),
+        "anim/early.json", nullptr, nullptr, error));
+    ASSERT_EQ(error, "");
+    rt.Step(3);
+    EXPECT_EQ(a->CurrentStateTime(), 0.0);  // nothing plays it yet
+    InstallAnimationSystem(rt);
+    rt.Step(3);
+    EXPECT_NEAR(a->CurrentStateTime(), 3 * rt.headlessFrameTime, 1e-6);
+}
+
 TEST_F(AnimatorFixture, ValueTracksBlendNumbersAndDriveFieldsAndSwitches) {
     Make(R"({ "format": "silkline-animator/1", "defaultState": "Pulse",
       "states": { "Pulse": { "clip": { "length": 1, "loop": true, "tracks": [
