@@ -1,5 +1,6 @@
 #include "game/GameData.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -75,6 +76,8 @@ std::optional<GameData> ReadGameDataXml(const std::string& text, std::string& er
         GameData::LevelGame level;
         if (!ReadNumber(entry, "star", level.star, error)) return std::nullopt;
         if (!ReadNumber(entry, "point", level.point, error)) return std::nullopt;
+        // The screens show zero to three stars; a hand-edited count outside that is brought inside.
+        level.star = std::clamp(level.star, 0, 3);
         result.data.push_back(level);
     }
     return result;

@@ -47,6 +47,11 @@ void GameManager::OnCreate() {
     if (!LoadData()) {
         gameData.data.emplace_back();
         gameData.gold = numberGoldNewData;
+    } else if (gameData.data.empty()) {
+        // A save without levels would lock every level for good (and never be written again):
+        // the first level is always open.
+        gameData.data.emplace_back();
+        engine::LogInfo("the save file holds no level; the first level is open");
     }
     indexLevelLoadScene = 0;
     stateMachine = StateStuff::StateMachine<GameManager>(this);

@@ -180,6 +180,25 @@ TEST_F(SaveData, TheReaderAcceptsAnyWellFormedDocumentOfTheShape) {
     EXPECT_EQ(gm->gameData.data[1], GameData::LevelGame(0, 0));
 }
 
+TEST_F(SaveData, OutOfRangeStarsAndAnEmptyLevelListAreMadePlayable) {
+    WriteStamped(
+        "<GameData><gold>40</gold><data><LevelGame><star>7</star><point>10</point></LevelGame>"
+        "<LevelGame><star>-2</star><point>5</point></LevelGame></data></GameData>");
+    Start();
+    ASSERT_EQ(gm->gameData.data.size(), 2u);
+    EXPECT_EQ(gm->gameData.data[0], GameData::LevelGame(10, 3));
+    EXPECT_EQ(gm->gameData.data[1], GameData::LevelGame(5, 0));
+
+    Restart();
+    WriteStamped("<GameData><gold>40</gold><data /></GameData>");
+    Start();
+    EXPECT_EQ(gm->GetGold(), 40);  // the gold is the player's
+    ASSERT_EQ(gm->gameData.data.size(), 1u);
+    EXPECT_EQ(gm->gameData.data[0], GameData::LevelGame(0, 0));
+    gm->AddLevelPropertyAtStartGame(1, LevelProperty("Level 1", "", {}));
+    EXPECT_FALSE(gm->CheckLockLevelProperty(1));
+}
+
 TEST_F(SaveData, PauseNotificationsAndQuitSave) {
     Start();
     gm->PlusGold(1);
