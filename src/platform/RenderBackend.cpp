@@ -65,8 +65,17 @@ void RenderBackend::Begin(float x, float y, float w, float h, Color bg) {
 RenderBackend::Cached* RenderBackend::Picture(const DrawItem& item) {
     const Sprite& s = *item.sprite;
     // PNGs are used at their own size; SVGs are rasterised at the size they are drawn.
-    int w = s.isSvg ? item.rasterWidth : 0;
-    int h = s.isSvg ? item.rasterHeight : 0;
+    int w = 0;
+    int h = 0;
+    if (s.isSvg && s.pixelSize.x > 0 && s.pixelSize.y > 0) {
+        // SDL_image keeps the picture's proportions, so ask for the size that covers both drawn
+        // dimensions; a squashed picture is then only ever scaled down, never blurred.
+        float k = std::max(static_cast<float>(item.rasterWidth) / s.pixelSize.x,
+                           static_cast<float>(item.rasterHeight) / s.pixelSize.y);
+        k = std::min(k, 4096.0f / std::max(s.pixelSize.x, s.pixelSize.y));
+        w = std::max(1, static_cast<int>(std::lround(s.pixelSize.x * k)));
+        h = std::max(1, static_cast<int>(std::lround(s.pixelSize.y * k)));
+    }
     auto key = std::make_tuple(s.file.string(), w, h);
     auto it = pictures_.find(key);
     if (it == pictures_.end()) {
