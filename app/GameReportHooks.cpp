@@ -12,7 +12,8 @@ void InstallGameReportHooks() {
         return GameStatusName(GameManager::gameStatus.Get());
     });
     engine::SetReportSaveFile([](engine::Runtime& runtime) -> std::optional<std::filesystem::path> {
-        if (GameManager* manager = GameManager::instance.Get(); manager != nullptr && !manager->fileDatapath.empty()) {
+        if (GameManager* manager = GameManager::instance.Get();
+            manager != nullptr && !manager->fileDatapath.empty()) {
             return std::filesystem::path(manager->fileDatapath);
         }
         // The game manager's own rule: the file name glued straight onto the persistent folder.

@@ -1,3 +1,5 @@
 #include "Application.hpp"
 
-int main(int argc, char** argv) { return silkline::app::Main(argc, argv); }
+int main(int argc, char** argv) {
+    return silkline::app::Main(argc, argv);
+}

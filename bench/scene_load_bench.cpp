@@ -40,12 +40,24 @@ void Release(void* p) noexcept {
 }
 }  // namespace
 
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* operator new(std::size_t n) {
+    return Allocate(n);
+}
+void* operator new[](std::size_t n) {
+    return Allocate(n);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 namespace benchfixtures {
 
@@ -76,7 +88,8 @@ SILKLINE_COMPONENT(BenchWalker, t.Field("speedMove", &BenchWalker::speedMove)
                                     .Field("tfLimitLeft", &BenchWalker::tfLimitLeft)
                                     .Field("tfLimitRight", &BenchWalker::tfLimitRight)
                                     .Field("listPoints", &BenchWalker::listPoints))
-SILKLINE_COMPONENT(BenchShield, t.Field("timeEffect", &BenchShield::timeEffect).Field("owner", &BenchShield::owner))
+SILKLINE_COMPONENT(BenchShield,
+                   t.Field("timeEffect", &BenchShield::timeEffect).Field("owner", &BenchShield::owner))
 
 }  // namespace benchfixtures
 
@@ -105,13 +118,16 @@ std::string LevelText() {
         objects += R"(,{"name": "Walker )" + n + R"(", "template": "templates/walker.json", "position": [)" +
                    std::to_string(i * 3) + R"(, 1], "components": [{"type": "BenchWalker", "speedMove": )" +
                    std::to_string(1 + i % 5) + R"(, "tfLimitLeft": "/Level/Platform )" + n +
-                   R"(", "tfLimitRight": "../Platform )" + n + R"(", "listPoints": ["Shield", "Shield/Tip", "Eye"]}],
+                   R"(", "tfLimitRight": "../Platform )" + n +
+                   R"(", "listPoints": ["Shield", "Shield/Tip", "Eye"]}],
           "children": [{"name": "Shield", "components": [{"type": "BenchShield", "timeEffect": 4}]}]})";
-        objects += R"(,{"name": "Platform )" + n + R"(", "layer": "Floor", "position": [)" + std::to_string(i * 3) +
+        objects += R"(,{"name": "Platform )" + n + R"(", "layer": "Floor", "position": [)" +
+                   std::to_string(i * 3) +
                    R"(, 0], "components": [{"type": "BoxCollider", "size": [3, 0.5]},
           {"type": "SpriteRenderer", "sprite": "sprites/terrain/platform.svg", "drawMode": "Tiled", "size": [3, 0.5]}]})";
     }
-    return R"({"format": "silkline-scene/1", "objects": [{"name": "Level", "children": [)" + objects.substr(1) + "]}]}";
+    return R"({"format": "silkline-scene/1", "objects": [{"name": "Level", "children": [)" +
+           objects.substr(1) + "]}]}";
 }
 
 struct Fixture {

@@ -20,10 +20,13 @@ const std::vector<Option>& Options() {
         {"--headless", nullptr, "Run without a window or sound device (needs --script or --screenshot)."},
         {"--script", "FILE", "Play the scripted run in FILE (with --headless)."},
         {"--report", "FILE", "Write the run's report to FILE (needed with --script)."},
-        {"--scene", "NAME", "Start in the scene NAME of the project (default: the script's, else \"Main Menu\")."},
+        {"--scene", "NAME",
+         "Start in the scene NAME of the project (default: the script's, else \"Main Menu\")."},
         {"--scene-file", "PATH", "Start in the scene file at PATH instead of a scene by name."},
-        {"--seed", "N", "Seed the random generator with N (default: the script's, else 1; windowed: random)."},
-        {"--data-dir", "DIR", "Keep preferences and saves in DIR (headless default: a fresh temporary folder)."},
+        {"--seed", "N",
+         "Seed the random generator with N (default: the script's, else 1; windowed: random)."},
+        {"--data-dir", "DIR",
+         "Keep preferences and saves in DIR (headless default: a fresh temporary folder)."},
         {"--screenshot", "FILE", "After the run, draw the last frame offscreen and write it to FILE as PNG."},
     };
     return options;
@@ -39,9 +42,12 @@ std::string CommandLineHelp() {
         "Silkline, a side-scrolling action platformer. Without --headless the game opens in a window.\n\n"
         "Options:\n";
     for (const auto& o : Options()) {
-        std::string left = std::string("  ") + o.name + (o.value != nullptr ? std::string(" ") + o.value : "");
-        if (left.size() < 22) left.resize(22, ' ');
-        else left += "  ";
+        std::string left =
+            std::string("  ") + o.name + (o.value != nullptr ? std::string(" ") + o.value : "");
+        if (left.size() < 22)
+            left.resize(22, ' ');
+        else
+            left += "  ";
         text += left + o.help + "\n";
     }
     text += "\nExit status: 0 when the run completed, 2 for a bad script, scene or argument.\n";

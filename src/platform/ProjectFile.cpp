@@ -17,7 +17,8 @@ using Json = nlohmann::json;
 
 class ProjectReader final {
 public:
-    ProjectReader(const std::string& label, std::vector<std::string>& errors) : label_(label), errors_(errors) {}
+    ProjectReader(const std::string& label, std::vector<std::string>& errors)
+        : label_(label), errors_(errors) {}
 
     void Fail(const std::string& where, const std::string& message) {
         errors_.push_back(label_ + ": " + where + ": " + message);
@@ -130,8 +131,8 @@ public:
     bool ReadNumber(const Json& j, const std::string& where, double min, double max, float& out) {
         double d = 0;
         if (!JsonReal(j, true, d) || d < min || d > max) {
-            Fail(where, "expected a number from " + FormatNumber(min) + " to " + FormatNumber(max) + ", got " +
-                            DescribeJson(j));
+            Fail(where, "expected a number from " + FormatNumber(min) + " to " + FormatNumber(max) +
+                            ", got " + DescribeJson(j));
             return false;
         }
         out = static_cast<float>(d);
@@ -192,7 +193,8 @@ std::optional<ProjectSettings> ParseProjectFile(std::string_view text, const std
             std::vector<std::string> tags;
             if (r.ReadNameList(value, "tags", tags)) {
                 // Every object without a tag has "Untagged"; it is always there, listed or not.
-                if (std::find(tags.begin(), tags.end(), "Untagged") == tags.end()) tags.insert(tags.begin(), "Untagged");
+                if (std::find(tags.begin(), tags.end(), "Untagged") == tags.end())
+                    tags.insert(tags.begin(), "Untagged");
                 p.tags = std::move(tags);
             }
         } else if (key == "physicsStep") {
@@ -204,8 +206,9 @@ std::optional<ProjectSettings> ParseProjectFile(std::string_view text, const std
         } else if (key == "referenceResolution") {
             r.ReadPair(value, key, true, p.referenceResolution);
         } else {
-            r.Fail(key, "unknown key" + DidYouMean(key, {"scenes", "layers", "ignoreCollisions", "tags", "physicsStep",
-                                                          "gravity", "referenceResolution", "maxFrameTime"}));
+            r.Fail(key, "unknown key" +
+                            DidYouMean(key, {"scenes", "layers", "ignoreCollisions", "tags", "physicsStep",
+                                             "gravity", "referenceResolution", "maxFrameTime"}));
         }
     }
     if (p.maxFrameTime < p.physicsStep) {
@@ -215,7 +218,8 @@ std::optional<ProjectSettings> ParseProjectFile(std::string_view text, const std
     return p;
 }
 
-std::optional<ProjectSettings> LoadProjectFile(const std::filesystem::path& file, const std::string& fileLabel,
+std::optional<ProjectSettings> LoadProjectFile(const std::filesystem::path& file,
+                                               const std::string& fileLabel,
                                                std::vector<std::string>& errors) {
     auto text = Storage::ReadFile(file);
     if (!text) {

@@ -19,7 +19,8 @@ inline constexpr const char* kProjectFormat = "silkline-project/1";
 // out keep their defaults. Empty (with errors filled) when anything is wrong.
 std::optional<ProjectSettings> ParseProjectFile(std::string_view text, const std::string& fileLabel,
                                                 std::vector<std::string>& errors);
-std::optional<ProjectSettings> LoadProjectFile(const std::filesystem::path& file, const std::string& fileLabel,
+std::optional<ProjectSettings> LoadProjectFile(const std::filesystem::path& file,
+                                               const std::string& fileLabel,
                                                std::vector<std::string>& errors);
 // The project file of an assets folder (assetRoot/project.json), named "assets/project.json".
 std::optional<ProjectSettings> LoadProjectFromAssets(const std::filesystem::path& assetRoot,

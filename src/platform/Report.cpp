@@ -63,7 +63,9 @@ std::optional<std::filesystem::path> ReportSaveFile(Runtime& runtime) {
     return TheHooks().saveFile(runtime);
 }
 
-double ReportTime(double t) { return std::round(t * 1e6) / 1e6; }
+double ReportTime(double t) {
+    return std::round(t * 1e6) / 1e6;
+}
 
 Json ComponentValues(const Component& component, const WriteContext& context) {
     Json values = Json::object();

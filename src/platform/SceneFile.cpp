@@ -16,32 +16,42 @@ constexpr std::size_t kObjectsPerStep = 200;
 // Reads a scene file's text and builds it, a slice per Step. Also used start to finish.
 class SceneFileJob final : public SceneLoadJob {
 public:
-    SceneFileJob(std::string label, std::optional<std::string> text, std::filesystem::path file, std::string name,
-                 int index)
-        : label_(std::move(label)), text_(std::move(text)), file_(std::move(file)), name_(std::move(name)),
+    SceneFileJob(std::string label, std::optional<std::string> text, std::filesystem::path file,
+                 std::string name, int index)
+        : label_(std::move(label)),
+          text_(std::move(text)),
+          file_(std::move(file)),
+          name_(std::move(name)),
           index_(index) {}
 
     bool Step(Runtime& runtime) override {
         switch (stage_) {
-            case Stage::Read: return Read(runtime);
-            case Stage::Build: return Build();
+            case Stage::Read:
+                return Read(runtime);
+            case Stage::Build:
+                return Build();
             case Stage::Resolve:
                 build_->Resolve();
                 stage_ = Stage::Done;
                 return true;
-            case Stage::Done: return true;
+            case Stage::Done:
+                return true;
         }
         return true;
     }
     [[nodiscard]] float Progress() const override {
         switch (stage_) {
-            case Stage::Read: return 0.0f;
+            case Stage::Read:
+                return 0.0f;
             case Stage::Build: {
-                float total = objects_ == nullptr || objects_->empty() ? 1.0f : static_cast<float>(objects_->size());
+                float total =
+                    objects_ == nullptr || objects_->empty() ? 1.0f : static_cast<float>(objects_->size());
                 return 0.05f + 0.9f * static_cast<float>(next_) / total;
             }
-            case Stage::Resolve: return 0.95f;
-            case Stage::Done: return 0.99f;
+            case Stage::Resolve:
+                return 0.95f;
+            case Stage::Done:
+                return 0.99f;
         }
         return 0.0f;
     }
@@ -79,8 +89,10 @@ private:
         for (const auto& [key, value] : json_.items()) {
             if (key == "format") continue;
             if (key == "objects") {
-                if (value.is_array()) objects_ = &value;
-                else build_->Error("objects", "expected a list of objects, got " + DescribeJson(value));
+                if (value.is_array())
+                    objects_ = &value;
+                else
+                    build_->Error("objects", "expected a list of objects, got " + DescribeJson(value));
             } else {
                 build_->Error(key, "unknown key" + DidYouMean(key, {"format", "objects"}));
             }
@@ -98,8 +110,9 @@ private:
             auto object = build_->BuildObject((*objects_)[i], "", i, 0);
             if (!object) continue;
             if (!object->name.empty() && scene_->FindRoot(object->name) != nullptr) {
-                build_->Error("/" + object->name, "two objects of the scene root have this name; names are unique "
-                                                  "among siblings");
+                build_->Error("/" + object->name,
+                              "two objects of the scene root have this name; names are unique "
+                              "among siblings");
             }
             build_->roots.push_back(object.get());
             scene_->AddRoot(std::move(object));
@@ -166,14 +179,16 @@ public:
         if (ref.size() > 5 && ref.ends_with(".json")) {
             std::vector<std::string> errors;
             GameObject* t = LoadTemplateFile(runtime_, ref, errors);
-            if (t == nullptr) return Fail(errors.empty() ? "the template \"" + ref + "\" does not load" : errors.front());
+            if (t == nullptr)
+                return Fail(errors.empty() ? "the template \"" + ref + "\" does not load" : errors.front());
             std::string e = assign(t);
             if (!e.empty()) Fail(e);
             return;
         }
         ResolveObject(ref, std::move(assign));
     }
-    std::shared_ptr<void> LoadAsset(const std::string& path, std::type_index kind, std::string& err) override {
+    std::shared_ptr<void> LoadAsset(const std::string& path, std::type_index kind,
+                                    std::string& err) override {
         return runtime_.assets().Load(path, kind, err);
     }
     std::string error;
@@ -185,8 +200,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Scene> BuildSceneFromText(Runtime& runtime, std::string_view text, const std::string& fileLabel,
-                                          std::string sceneName, int buildIndex, std::vector<std::string>& errors) {
+std::unique_ptr<Scene> BuildSceneFromText(Runtime& runtime, std::string_view text,
+                                          const std::string& fileLabel, std::string sceneName, int buildIndex,
+                                          std::vector<std::string>& errors) {
     SceneFileJob job(fileLabel, std::string(text), {}, std::move(sceneName), buildIndex);
     return RunToEnd(runtime, job, errors);
 }
@@ -197,12 +213,14 @@ std::unique_ptr<Scene> LoadSceneFile(Runtime& runtime, const std::string& assetP
         errors.push_back(assetPath + ": a scene file must be a path inside assets/");
         return nullptr;
     }
-    SceneFileJob job(assetPath, std::nullopt, runtime.assets().Resolve(assetPath), std::move(sceneName), buildIndex);
+    SceneFileJob job(assetPath, std::nullopt, runtime.assets().Resolve(assetPath), std::move(sceneName),
+                     buildIndex);
     return RunToEnd(runtime, job, errors);
 }
 
-std::unique_ptr<Scene> LoadSceneFileAt(Runtime& runtime, const std::filesystem::path& file, std::string sceneName,
-                                       int buildIndex, std::vector<std::string>& errors) {
+std::unique_ptr<Scene> LoadSceneFileAt(Runtime& runtime, const std::filesystem::path& file,
+                                       std::string sceneName, int buildIndex,
+                                       std::vector<std::string>& errors) {
     SceneFileJob job(file.string(), std::nullopt, file, std::move(sceneName), buildIndex);
     return RunToEnd(runtime, job, errors);
 }
@@ -214,7 +232,8 @@ bool StartSceneFileAt(Runtime& runtime, const std::filesystem::path& file, std::
     const auto wanted = std::filesystem::weakly_canonical(file, ec);
     for (std::size_t i = 0; i < runtime.project.scenes.size() && !ec; ++i) {
         std::error_code ec2;
-        auto listed = std::filesystem::weakly_canonical(runtime.assets().Resolve(runtime.project.scenes[i].file), ec2);
+        auto listed =
+            std::filesystem::weakly_canonical(runtime.assets().Resolve(runtime.project.scenes[i].file), ec2);
         if (!ec2 && listed == wanted) {
             name = runtime.project.scenes[i].name;
             index = static_cast<int>(i);
@@ -229,7 +248,8 @@ bool StartSceneFileAt(Runtime& runtime, const std::filesystem::path& file, std::
     return true;
 }
 
-GameObject* LoadTemplateFile(Runtime& runtime, const std::string& assetPath, std::vector<std::string>& errors) {
+GameObject* LoadTemplateFile(Runtime& runtime, const std::string& assetPath,
+                             std::vector<std::string>& errors) {
     SceneFileCache& cache = SceneFileCache::Of(runtime);
     if (auto it = cache.templates.find(assetPath); it != cache.templates.end()) {
         SceneFileCache::Entry& entry = it->second;
@@ -294,13 +314,13 @@ std::string TemplateFileOf(Runtime& runtime, const GameObject& object) {
     return "";
 }
 
-std::unique_ptr<SceneLoadJob> MakeSceneFileJob(Runtime& runtime, const std::string& assetPath, std::string sceneName,
-                                               int buildIndex) {
+std::unique_ptr<SceneLoadJob> MakeSceneFileJob(Runtime& runtime, const std::string& assetPath,
+                                               std::string sceneName, int buildIndex) {
     std::string label = assetPath;
     if (!Assets::IsSafePath(assetPath)) {
         // The job reports it: an unreadable path gives a failed load like any missing file.
-        return std::make_unique<SceneFileJob>(label, std::nullopt, std::filesystem::path(), std::move(sceneName),
-                                              buildIndex);
+        return std::make_unique<SceneFileJob>(label, std::nullopt, std::filesystem::path(),
+                                              std::move(sceneName), buildIndex);
     }
     return std::make_unique<SceneFileJob>(label, std::nullopt, runtime.assets().Resolve(assetPath),
                                           std::move(sceneName), buildIndex);
@@ -328,7 +348,8 @@ GameObject* FindObjectByPath(Runtime& runtime, std::string_view path, const Game
     return from != nullptr ? from->FindPath(path) : nullptr;
 }
 
-Component* FindComponentByRef(Runtime& runtime, std::string_view ref, const GameObject* from, std::string& error) {
+Component* FindComponentByRef(Runtime& runtime, std::string_view ref, const GameObject* from,
+                              std::string& error) {
     std::string_view path = ref;
     std::string_view type;
     if (auto colon = ref.rfind(':'); colon != std::string_view::npos) {

@@ -29,15 +29,17 @@ inline constexpr const char* kSceneFormat = "silkline-scene/1";
 // Builds the objects of a scene file's text into a new scene that is not live yet (hand it to
 // Runtime::ReplaceActiveScene to start it). fileLabel names the file in messages. Template files
 // and assets are found under the runtime's assets folder. Null, with errors, when anything is wrong.
-std::unique_ptr<Scene> BuildSceneFromText(Runtime& runtime, std::string_view text, const std::string& fileLabel,
-                                          std::string sceneName, int buildIndex, std::vector<std::string>& errors);
+std::unique_ptr<Scene> BuildSceneFromText(Runtime& runtime, std::string_view text,
+                                          const std::string& fileLabel, std::string sceneName, int buildIndex,
+                                          std::vector<std::string>& errors);
 // The same for a scene file under assets/ ("scenes/level_1.json").
 std::unique_ptr<Scene> LoadSceneFile(Runtime& runtime, const std::string& assetPath, std::string sceneName,
                                      int buildIndex, std::vector<std::string>& errors);
 // The same for a scene file anywhere (a designer's file given on the command line); its label is
 // the path as given.
-std::unique_ptr<Scene> LoadSceneFileAt(Runtime& runtime, const std::filesystem::path& file, std::string sceneName,
-                                       int buildIndex, std::vector<std::string>& errors);
+std::unique_ptr<Scene> LoadSceneFileAt(Runtime& runtime, const std::filesystem::path& file,
+                                       std::string sceneName, int buildIndex,
+                                       std::vector<std::string>& errors);
 
 // Loads the scene file at file and makes it the active scene now. Its name and build index come
 // from the project's scene list when the file is listed there, else the name is the file's stem.
@@ -47,13 +49,14 @@ bool StartSceneFileAt(Runtime& runtime, const std::filesystem::path& file, std::
 // The root of a template file under assets/ ("templates/bullet.json"), built once per runtime and
 // kept as a template (never active; spawn copies of it). Null, with the file's errors added, when
 // the file has any. A later call for the same file gives the same object, or the same errors.
-GameObject* LoadTemplateFile(Runtime& runtime, const std::string& assetPath, std::vector<std::string>& errors);
+GameObject* LoadTemplateFile(Runtime& runtime, const std::string& assetPath,
+                             std::vector<std::string>& errors);
 // The template file a template object was loaded from, or "" when it did not come from one.
 std::string TemplateFileOf(Runtime& runtime, const GameObject& object);
 
 // A background load of a scene file under assets/, a slice of work per frame.
-std::unique_ptr<SceneLoadJob> MakeSceneFileJob(Runtime& runtime, const std::string& assetPath, std::string sceneName,
-                                               int buildIndex);
+std::unique_ptr<SceneLoadJob> MakeSceneFileJob(Runtime& runtime, const std::string& assetPath,
+                                               std::string sceneName, int buildIndex);
 // Lets the runtime's scene manager load the project's scenes by name from their files.
 void InstallSceneFiles(Runtime& runtime);
 
@@ -65,6 +68,7 @@ std::string WriteFieldNow(Runtime& runtime, Component& component, const FieldInf
 GameObject* FindObjectByPath(Runtime& runtime, std::string_view path, const GameObject* from = nullptr);
 // A component named "path:Type" (also "path:Type#2" for the second of that type) or "path" (the
 // first component on the object); relative paths start at from. Null with error set when none.
-Component* FindComponentByRef(Runtime& runtime, std::string_view ref, const GameObject* from, std::string& error);
+Component* FindComponentByRef(Runtime& runtime, std::string_view ref, const GameObject* from,
+                              std::string& error);
 
 }  // namespace engine

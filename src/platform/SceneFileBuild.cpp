@@ -95,7 +95,8 @@ public:
         ResolveObject(ref, std::move(assign));
     }
 
-    std::shared_ptr<void> LoadAsset(const std::string& path, std::type_index kind, std::string& error) override {
+    std::shared_ptr<void> LoadAsset(const std::string& path, std::type_index kind,
+                                    std::string& error) override {
         return build_.runtime.assets().Load(path, kind, error);
     }
 
@@ -121,8 +122,10 @@ bool ParseTypeRef(std::string_view text, const TypeInfo*& type, int& ordinal, st
         int n = 0;
         bool ok = !digits.empty() && digits.size() < 6;
         for (char ch : digits) {
-            if (ch < '0' || ch > '9') ok = false;
-            else n = n * 10 + (ch - '0');
+            if (ch < '0' || ch > '9')
+                ok = false;
+            else
+                n = n * 10 + (ch - '0');
         }
         if (!ok || n < 1) {
             error = "\"" + std::string(text) + "\": expected Type or Type#N with N from 1";
@@ -132,8 +135,8 @@ bool ParseTypeRef(std::string_view text, const TypeInfo*& type, int& ordinal, st
     }
     type = TypeRegistry::Instance().Find(name);
     if (type == nullptr) {
-        error = "unknown component type \"" + std::string(name) + "\"" +
-                DidYouMean(name, RegisteredTypeNames());
+        error =
+            "unknown component type \"" + std::string(name) + "\"" + DidYouMean(name, RegisteredTypeNames());
         return false;
     }
     return true;
@@ -229,15 +232,18 @@ void FileBuild::ApplyObject(const Json& entry, GameObject& object, const std::st
         const std::string at = JoinKey(where, key);
         if (key == "name" || key == "template") continue;  // read by whoever made the object
         if (key == "active") {
-            if (value.is_boolean()) object.SetActive(value.get<bool>());
-            else Error(at, "expected a boolean, got " + DescribeJson(value));
+            if (value.is_boolean())
+                object.SetActive(value.get<bool>());
+            else
+                Error(at, "expected a boolean, got " + DescribeJson(value));
         } else if (key == "layer") {
             int layer = value.is_string() ? project.LayerIndex(value.get<std::string>()) : -1;
             if (layer >= 0) {
                 object.layer = layer;
             } else {
-                Error(at, "expected a layer of the project, got " + DescribeJson(value) +
-                              (value.is_string() ? DidYouMean(value.get<std::string>(), project.layers) : ""));
+                Error(at,
+                      "expected a layer of the project, got " + DescribeJson(value) +
+                          (value.is_string() ? DidYouMean(value.get<std::string>(), project.layers) : ""));
             }
         } else if (key == "tag") {
             bool known = value.is_string() && std::find(project.tags.begin(), project.tags.end(),
@@ -288,7 +294,8 @@ void FileBuild::ApplyObject(const Json& entry, GameObject& object, const std::st
     }
 }
 
-void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std::string& where, bool lenient) {
+void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std::string& where,
+                                bool lenient) {
     if (!list.is_array()) {
         Error(JoinKey(where, "components"), "expected a list of components, got " + DescribeJson(list));
         return;
@@ -307,13 +314,15 @@ void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std:
         }
         auto typeIt = entry.find("type");
         if (typeIt == entry.end() || !typeIt->is_string()) {
-            Error(slot, typeIt == entry.end() ? "missing \"type\"" : "expected a type name, got " + DescribeJson(*typeIt));
+            Error(slot, typeIt == entry.end() ? "missing \"type\""
+                                              : "expected a type name, got " + DescribeJson(*typeIt));
             continue;
         }
         const std::string typeName = typeIt->get<std::string>();
         const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
         if (type == nullptr) {
-            Error(where + "/" + typeName, "unknown component type" + DidYouMean(typeName, RegisteredTypeNames()));
+            Error(where + "/" + typeName,
+                  "unknown component type" + DidYouMean(typeName, RegisteredTypeNames()));
             continue;
         }
         if (!type->factory) {
@@ -325,7 +334,8 @@ void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std:
         if (auto it = entry.find("index"); it != entry.end()) {
             long long n = 0;
             if (!JsonWhole(*it, 1, 1000000, n)) {
-                Error(where + "/" + typeName + ".index", "expected a whole number from 1, got " + DescribeJson(*it));
+                Error(where + "/" + typeName + ".index",
+                      "expected a whole number from 1, got " + DescribeJson(*it));
                 continue;
             }
             index = static_cast<int>(n);
@@ -347,9 +357,9 @@ void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std:
             }
         } else if (indexGiven) {
             if (!lenient) {
-                Error(where + "/" + typeName + ".index", "there is no " + typeName + " number " +
-                                                             std::to_string(index) + " to merge into (the template has " +
-                                                             std::to_string(have) + ")");
+                Error(where + "/" + typeName + ".index",
+                      "there is no " + typeName + " number " + std::to_string(index) +
+                          " to merge into (the template has " + std::to_string(have) + ")");
             }
             continue;
         } else {
@@ -363,8 +373,10 @@ void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std:
                 ReadField(*target, *field, value, object, at + "." + key);
             } else if (key == "enabled") {
                 // Every component can start switched off, whether or not it registers the flag.
-                if (value.is_boolean()) target->SetEnabled(value.get<bool>());
-                else Error(at + "." + key, "expected a boolean, got " + DescribeJson(value));
+                if (value.is_boolean())
+                    target->SetEnabled(value.get<bool>());
+                else
+                    Error(at + "." + key, "expected a boolean, got " + DescribeJson(value));
             } else {
                 Error(at + "." + key, "unknown field" + DidYouMean(key, FieldNames(*type)));
             }
@@ -415,7 +427,8 @@ void FileBuild::ApplyChildren(const Json& list, GameObject& object, const std::s
         auto child = BuildObject(entry, where, i, depth + 1);
         if (!child) continue;
         if (!child->name.empty() && object.FindChild(child->name) != nullptr) {
-            Error(where + "/" + child->name, "two children of " + where + " have this name; names are unique among siblings");
+            Error(where + "/" + child->name,
+                  "two children of " + where + " have this name; names are unique among siblings");
         }
         object.AttachChild(std::move(child));
     }

@@ -37,8 +37,8 @@ public:
     FileBuild(Runtime& runtime, std::string label, std::vector<std::string>& errors);
 
     // Builds one entry of an "objects" or "children" list; null when the entry is no object at all.
-    std::shared_ptr<GameObject> BuildObject(const Json& entry, const std::string& parentWhere, std::size_t index,
-                                            int depth);
+    std::shared_ptr<GameObject> BuildObject(const Json& entry, const std::string& parentWhere,
+                                            std::size_t index, int depth);
     // Resolves every deferred reference against the objects of this file.
     void Resolve();
 
@@ -66,10 +66,12 @@ public:
     std::vector<Deferred> deferred;
 
 private:
-    void ApplyObject(const Json& entry, GameObject& object, const std::string& where, int depth, bool lenient);
+    void ApplyObject(const Json& entry, GameObject& object, const std::string& where, int depth,
+                     bool lenient);
     void ApplyComponents(const Json& list, GameObject& object, const std::string& where, bool lenient);
     void ApplyChildren(const Json& list, GameObject& object, const std::string& where, int depth);
-    void ReadField(Component& c, const FieldInfo& field, const Json& value, GameObject& holder, const std::string& where);
+    void ReadField(Component& c, const FieldInfo& field, const Json& value, GameObject& holder,
+                   const std::string& where);
     GameObject* Lookup(GameObject* holder, const std::string& path) const;
 
     std::set<std::pair<const Component*, std::string>> fieldsSet_;

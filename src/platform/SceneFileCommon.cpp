@@ -38,19 +38,19 @@ std::optional<nlohmann::json> ParseJsonText(std::string_view text, const std::st
 bool CheckFormat(const nlohmann::json& root, std::string_view expected, const std::string& fileLabel,
                  std::vector<std::string>& errors) {
     if (!root.is_object()) {
-        errors.push_back(fileLabel + ": expected an object with \"format\": \"" + std::string(expected) + "\", got " +
-                         DescribeJson(root));
+        errors.push_back(fileLabel + ": expected an object with \"format\": \"" + std::string(expected) +
+                         "\", got " + DescribeJson(root));
         return false;
     }
     auto it = root.find("format");
     if (it == root.end()) {
-        errors.push_back(fileLabel + ": format: missing; this file must say \"format\": \"" + std::string(expected) +
-                         "\"");
+        errors.push_back(fileLabel + ": format: missing; this file must say \"format\": \"" +
+                         std::string(expected) + "\"");
         return false;
     }
     if (!it->is_string() || it->get<std::string>() != expected) {
-        errors.push_back(fileLabel + ": format: unknown format " + DescribeJson(*it) + "; this game reads \"" +
-                         std::string(expected) + "\"");
+        errors.push_back(fileLabel + ": format: unknown format " + DescribeJson(*it) +
+                         "; this game reads \"" + std::string(expected) + "\"");
         return false;
     }
     return true;

@@ -23,9 +23,9 @@ inline constexpr const char* kScriptFormat = "silkline-script/1";
 
 struct ScriptEvent {
     double t = 0;
-    std::string type;  // down, move, up, press, call, set, snapshot, app
-    Json data;         // the event as written
-    std::string where; // "events[3]", for messages
+    std::string type;   // down, move, up, press, call, set, snapshot, app
+    Json data;          // the event as written
+    std::string where;  // "events[3]", for messages
 };
 
 struct Script {
@@ -39,15 +39,16 @@ struct Script {
 };
 
 // Reads a script; every problem goes to errors as "FILE: PATH: message". Empty when any.
-std::optional<Script> ParseScript(std::string_view text, const std::string& fileLabel, std::vector<std::string>& errors);
+std::optional<Script> ParseScript(std::string_view text, const std::string& fileLabel,
+                                  std::vector<std::string>& errors);
 
 struct ScriptOptions {
     std::filesystem::path script;
     std::filesystem::path report;
-    std::optional<std::string> scene;                 // overrides the script's
-    std::optional<std::filesystem::path> sceneFile;   // a scene file instead of a scene by name
-    std::optional<std::uint64_t> seed;                // overrides the script's
-    std::optional<std::filesystem::path> dataDir;     // the user's data folder; fresh and temporary if not given
+    std::optional<std::string> scene;                // overrides the script's
+    std::optional<std::filesystem::path> sceneFile;  // a scene file instead of a scene by name
+    std::optional<std::uint64_t> seed;               // overrides the script's
+    std::optional<std::filesystem::path> dataDir;  // the user's data folder; fresh and temporary if not given
     std::optional<std::filesystem::path> screenshot;  // a picture of the last frame
     std::filesystem::path assetRoot;                  // empty: Assets::FindRoot()
 };

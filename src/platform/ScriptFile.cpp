@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/Script.hpp"
 #include "platform/SceneFileBuild.hpp"
 #include "platform/SceneFileCommon.hpp"
+#include "platform/Script.hpp"
 
 namespace engine {
 
 namespace {
 
 const std::vector<std::string>& TopKeys() {
-    static const std::vector<std::string> keys = {"format", "scene", "seed",  "frameTime",
+    static const std::vector<std::string> keys = {"format",   "scene", "seed",  "frameTime",
                                                   "duration", "prefs", "watch", "events"};
     return keys;
 }
 
 const std::vector<std::string>& EventTypes() {
-    static const std::vector<std::string> types = {"down", "move", "up", "press", "call", "set", "snapshot", "app"};
+    static const std::vector<std::string> types = {"down", "move", "up",       "press",
+                                                   "call", "set",  "snapshot", "app"};
     return types;
 }
 
@@ -33,7 +34,8 @@ std::vector<std::string> KeysOf(const std::string& type) {
 
 class ScriptReader final {
 public:
-    ScriptReader(const std::string& label, std::vector<std::string>& errors) : label_(label), errors_(errors) {}
+    ScriptReader(const std::string& label, std::vector<std::string>& errors)
+        : label_(label), errors_(errors) {}
 
     void Fail(const std::string& where, const std::string& message) {
         errors_.push_back(label_ + ": " + where + ": " + message);
@@ -79,17 +81,20 @@ public:
         }
         auto tIt = e.find("t");
         if (tIt == e.end() || !JsonReal(*tIt, false, t) || t < 0) {
-            Fail(JoinKey(where, "t"), tIt == e.end() ? "missing" : "expected a time of 0 or more seconds, got " +
-                                                                        DescribeJson(*tIt));
+            Fail(JoinKey(where, "t"),
+                 tIt == e.end() ? "missing"
+                                : "expected a time of 0 or more seconds, got " + DescribeJson(*tIt));
         }
         auto typeIt = e.find("type");
         if (typeIt == e.end() || !typeIt->is_string() ||
-            std::find(EventTypes().begin(), EventTypes().end(), typeIt->get<std::string>()) == EventTypes().end()) {
+            std::find(EventTypes().begin(), EventTypes().end(), typeIt->get<std::string>()) ==
+                EventTypes().end()) {
             std::string got = typeIt == e.end() ? "nothing" : DescribeJson(*typeIt);
-            Fail(JoinKey(where, "type"),
-                 "expected one of down move up press call set snapshot app, got " + got +
-                     (typeIt != e.end() && typeIt->is_string() ? DidYouMean(typeIt->get<std::string>(), EventTypes())
-                                                              : ""));
+            Fail(JoinKey(where, "type"), "expected one of down move up press call set snapshot app, got " +
+                                             got +
+                                             (typeIt != e.end() && typeIt->is_string()
+                                                  ? DidYouMean(typeIt->get<std::string>(), EventTypes())
+                                                  : ""));
             return;
         }
         type = typeIt->get<std::string>();
@@ -111,7 +116,8 @@ public:
             if (auto it = e.find("pointer"); it != e.end()) {
                 long long id = 0;
                 if (!JsonWhole(*it, 0, 1000000, id)) {
-                    Fail(JoinKey(where, "pointer"), "expected a pointer number of 0 or more, got " + DescribeJson(*it));
+                    Fail(JoinKey(where, "pointer"),
+                         "expected a pointer number of 0 or more, got " + DescribeJson(*it));
                 }
             }
             for (const char* axis : {"x", "y"}) {
@@ -124,12 +130,14 @@ public:
             bool button = e.contains("button");
             bool target = e.contains("target");
             if (button == target) {
-                Fail(where, "give either \"button\": \"Type.Operation\" or \"target\": \"/path/of/the/button\"");
+                Fail(where,
+                     "give either \"button\": \"Type.Operation\" or \"target\": \"/path/of/the/button\"");
             } else if (button) {
                 CheckButton(e["button"], JoinKey(where, "button"));
             } else if (!e["target"].is_string() || e["target"].get<std::string>().empty() ||
                        e["target"].get<std::string>().front() != '/') {
-                Fail(JoinKey(where, "target"), "expected the button's object path, got " + DescribeJson(e["target"]));
+                Fail(JoinKey(where, "target"),
+                     "expected the button's object path, got " + DescribeJson(e["target"]));
             }
         } else if (type == "call" || type == "set") {
             const bool call = type == "call";
@@ -145,17 +153,19 @@ public:
                 if (call && ti->FindMethod(name) == nullptr) {
                     std::vector<std::string> names;
                     for (const auto& m : ti->methods) names.push_back(m.name);
-                    Fail(JoinKey(where, memberKey), ti->name + " has no operation \"" + name + "\"" +
-                                                        DidYouMean(name, names));
+                    Fail(JoinKey(where, memberKey),
+                         ti->name + " has no operation \"" + name + "\"" + DidYouMean(name, names));
                 } else if (!call && ti->FindField(name) == nullptr) {
                     std::vector<std::string> names;
                     for (const auto& f : ti->fields) names.push_back(f.name);
-                    Fail(JoinKey(where, memberKey), ti->name + " has no field \"" + name + "\"" + DidYouMean(name, names));
+                    Fail(JoinKey(where, memberKey),
+                         ti->name + " has no field \"" + name + "\"" + DidYouMean(name, names));
                 }
             }
             if (call) {
                 if (auto it = e.find("argument"); it != e.end() && (it->is_object() || it->is_array())) {
-                    Fail(JoinKey(where, "argument"), "expected a boolean, number or text, got " + DescribeJson(*it));
+                    Fail(JoinKey(where, "argument"),
+                         "expected a boolean, number or text, got " + DescribeJson(*it));
                 }
             } else {
                 need("value");
@@ -166,9 +176,9 @@ public:
             }
         } else if (type == "app") {
             const Json* ev = need("event");
-            if (ev != nullptr && (!ev->is_string() || (ev->get<std::string>() != "pause" &&
-                                                      ev->get<std::string>() != "resume" &&
-                                                      ev->get<std::string>() != "quit"))) {
+            if (ev != nullptr && (!ev->is_string() ||
+                                  (ev->get<std::string>() != "pause" && ev->get<std::string>() != "resume" &&
+                                   ev->get<std::string>() != "quit"))) {
                 Fail(JoinKey(where, "event"), "expected pause, resume or quit, got " + DescribeJson(*ev));
             }
         }
@@ -209,19 +219,24 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
     for (const auto& [key, value] : root->items()) {
         if (key == "format") continue;
         if (key == "scene") {
-            if (value.is_string() && !value.get<std::string>().empty()) s.scene = value.get<std::string>();
-            else r.Fail(key, "expected a scene name, got " + DescribeJson(value));
+            if (value.is_string() && !value.get<std::string>().empty())
+                s.scene = value.get<std::string>();
+            else
+                r.Fail(key, "expected a scene name, got " + DescribeJson(value));
         } else if (key == "seed") {
             long long seed = 0;
-            if (JsonWhole(value, 0, static_cast<unsigned long long>(std::numeric_limits<long long>::max()), seed)) {
+            if (JsonWhole(value, 0, static_cast<unsigned long long>(std::numeric_limits<long long>::max()),
+                          seed)) {
                 s.seed = static_cast<std::uint64_t>(seed);
             } else {
                 r.Fail(key, "expected a whole number of 0 or more, got " + DescribeJson(value));
             }
         } else if (key == "frameTime") {
             double ft = 0;
-            if (JsonReal(value, true, ft) && ft >= 0.001 && ft <= 0.1) s.frameTime = static_cast<float>(ft);
-            else r.Fail(key, "expected seconds from 0.001 to 0.1, got " + DescribeJson(value));
+            if (JsonReal(value, true, ft) && ft >= 0.001 && ft <= 0.1)
+                s.frameTime = static_cast<float>(ft);
+            else
+                r.Fail(key, "expected seconds from 0.001 to 0.1, got " + DescribeJson(value));
         } else if (key == "duration") {
             double d = 0;
             if (JsonReal(value, false, d) && d >= 0 && d <= 86400) {
@@ -239,7 +254,8 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
                 long long whole = 0;
                 if (pv.is_string()) {
                     s.prefs[pk] = pv;
-                } else if (JsonWhole(pv, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), whole)) {
+                } else if (JsonWhole(pv, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                     whole)) {
                     s.prefs[pk] = whole;
                 } else {
                     r.Fail(JoinKey(key, pk), "expected a whole number or a text, got " + DescribeJson(pv));
@@ -247,13 +263,15 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
             }
         } else if (key == "watch") {
             if (!value.is_array()) {
-                r.Fail(key, "expected a list of object paths and component types, got " + DescribeJson(value));
+                r.Fail(key,
+                       "expected a list of object paths and component types, got " + DescribeJson(value));
                 continue;
             }
             for (std::size_t i = 0; i < value.size(); ++i) {
                 const Json& w = value[i];
                 if (!w.is_string() || w.get<std::string>().empty()) {
-                    r.Fail(JoinIndex(key, i), "expected an object path or a component type, got " + DescribeJson(w));
+                    r.Fail(JoinIndex(key, i),
+                           "expected an object path or a component type, got " + DescribeJson(w));
                     continue;
                 }
                 const std::string entry = w.get<std::string>();
@@ -290,12 +308,14 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
         s.duration = s.events.empty() ? 1.0 : last + 1.0;
     } else {
         for (const auto& e : s.events) {
-            if (e.t > s.duration) r.Fail(JoinKey(e.where, "t"), "comes after the end of the run (duration " +
-                                                                    Json(s.duration).dump() + ")");
+            if (e.t > s.duration)
+                r.Fail(JoinKey(e.where, "t"),
+                       "comes after the end of the run (duration " + Json(s.duration).dump() + ")");
         }
     }
     // Events at the same time run in the order they are written.
-    std::stable_sort(s.events.begin(), s.events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
+    std::stable_sort(s.events.begin(), s.events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
     if (errors.size() != before) return std::nullopt;
     return s;
 }

@@ -73,15 +73,17 @@ private:
         const Json& d = e.data;
         if (e.type == "down" || e.type == "move" || e.type == "up") {
             PointerEvent p;
-            p.phase = e.type == "down" ? PointerPhase::Down : e.type == "move" ? PointerPhase::Move : PointerPhase::Up;
+            p.phase = e.type == "down"   ? PointerPhase::Down
+                      : e.type == "move" ? PointerPhase::Move
+                                         : PointerPhase::Up;
             p.pointerId = d.contains("pointer") ? d["pointer"].get<int>() : 0;
             p.position = {d["x"].get<float>(), d["y"].get<float>()};
             InjectPointer(rt_, p);
         } else if (e.type == "press") {
             std::string error;
             bool byPath = d.contains("target");
-            if (!PressButton(rt_, byPath ? d["target"].get<std::string>() : d["button"].get<std::string>(), byPath,
-                             error)) {
+            if (!PressButton(rt_, byPath ? d["target"].get<std::string>() : d["button"].get<std::string>(),
+                             byPath, error)) {
                 Problem(e, error.empty() ? "no such button is shown" : error);
             }
         } else if (e.type == "call") {
@@ -90,7 +92,8 @@ private:
             Component* c = Target(d["target"].get<std::string>(), method, true, error);
             if (c == nullptr) return Problem(e, error);
             const MethodInfo* m = c->Type() != nullptr ? c->Type()->FindMethod(method) : nullptr;
-            if (m == nullptr) return Problem(e, std::string(c->TypeName()) + " has no operation \"" + method + "\"");
+            if (m == nullptr)
+                return Problem(e, std::string(c->TypeName()) + " has no operation \"" + method + "\"");
             std::string result = m->invoke(*c, d.contains("argument") ? d["argument"] : Json());
             if (!result.empty()) Problem(e, method + ": " + result);
         } else if (e.type == "set") {
@@ -99,7 +102,8 @@ private:
             Component* c = Target(d["target"].get<std::string>(), field, false, error);
             if (c == nullptr) return Problem(e, error);
             const FieldInfo* f = c->Type() != nullptr ? c->Type()->FindField(field) : nullptr;
-            if (f == nullptr) return Problem(e, std::string(c->TypeName()) + " has no field \"" + field + "\"");
+            if (f == nullptr)
+                return Problem(e, std::string(c->TypeName()) + " has no field \"" + field + "\"");
             std::string result = WriteFieldNow(rt_, *c, *f, d["value"]);
             if (!result.empty()) Problem(e, field + ": " + result);
         } else if (e.type == "snapshot") {
@@ -108,9 +112,12 @@ private:
             snapshots.push_back(Snapshot(rt_, label, script_.watch));
         } else if (e.type == "app") {
             const std::string what = d["event"].get<std::string>();
-            if (what == "pause") rt_.SendAppPause(true);
-            else if (what == "resume") rt_.SendAppPause(false);
-            else rt_.SendAppQuit();
+            if (what == "pause")
+                rt_.SendAppPause(true);
+            else if (what == "resume")
+                rt_.SendAppPause(false);
+            else
+                rt_.SendAppQuit();
         }
     }
 
@@ -127,10 +134,11 @@ private:
             for (const auto& c : o->Components()) {
                 const TypeInfo* t = c->Type();
                 if (c->IsDestroyed() || t == nullptr) continue;
-                if (method ? t->FindMethod(member) != nullptr : t->FindField(member) != nullptr) return c.get();
+                if (method ? t->FindMethod(member) != nullptr : t->FindField(member) != nullptr)
+                    return c.get();
             }
-            error = "\"" + target + "\" has no component with " + (method ? "an operation" : "a field") + " \"" +
-                    member + "\"";
+            error = "\"" + target + "\" has no component with " + (method ? "an operation" : "a field") +
+                    " \"" + member + "\"";
             return nullptr;
         }
         const TypeInfo* type = nullptr;
@@ -167,9 +175,8 @@ public:
     explicit RunWriteClock(const Runtime& runtime) {
         // Midnight, 1 January 2026, UTC, in 100-ns ticks since year 1.
         constexpr std::int64_t kStart = 621355968000000000LL + 1767225600LL * 10000000LL;
-        Storage::SetWriteClock([&runtime] {
-            return kStart + static_cast<std::int64_t>(std::llround(runtime.time.time * 1e7));
-        });
+        Storage::SetWriteClock(
+            [&runtime] { return kStart + static_cast<std::int64_t>(std::llround(runtime.time.time * 1e7)); });
     }
     ~RunWriteClock() { Storage::SetWriteClock({}); }
     RunWriteClock(const RunWriteClock&) = delete;
@@ -224,14 +231,17 @@ ScriptResult RunScript(const ScriptOptions& options) {
         std::error_code ec;
         dataDir = fs::absolute(*options.dataDir, ec);
         fs::create_directories(dataDir, ec);
-        if (!fs::is_directory(dataDir)) return Fail(result, "--data-dir " + options.dataDir->string() + ": not a folder");
+        if (!fs::is_directory(dataDir))
+            return Fail(result, "--data-dir " + options.dataDir->string() + ": not a folder");
     } else {
         scratch.emplace();
         if (scratch->Path().empty()) return Fail(result, "cannot make a temporary data folder");
         dataDir = scratch->Path();
     }
     const std::string dataText = dataDir.string();
-    auto clean = [&](std::string s) { return scratch ? ReplaceAll(std::move(s), dataText, kReportDataDir) : s; };
+    auto clean = [&](std::string s) {
+        return scratch ? ReplaceAll(std::move(s), dataText, kReportDataDir) : s;
+    };
 
     RuntimeOptions ro;
     ro.project = *project;
@@ -245,10 +255,13 @@ ScriptResult RunScript(const ScriptOptions& options) {
         RunWriteClock clock(rt);
         rt.headlessFrameTime = script->frameTime;
         InstallPhysics(rt);
-        InstallPresentation(rt, options.screenshot ? PresentationMode::Offscreen : PresentationMode::Headless);
+        InstallPresentation(rt,
+                            options.screenshot ? PresentationMode::Offscreen : PresentationMode::Headless);
         for (const auto& [key, value] : script->prefs.items()) {
-            if (value.is_string()) rt.prefs().SetString(key, value.get<std::string>());
-            else rt.prefs().SetInt(key, value.get<int>());
+            if (value.is_string())
+                rt.prefs().SetString(key, value.get<std::string>());
+            else
+                rt.prefs().SetInt(key, value.get<int>());
         }
 
         std::vector<std::string> sceneErrors;
@@ -256,11 +269,14 @@ ScriptResult RunScript(const ScriptOptions& options) {
         if (options.sceneFile) {
             started = StartSceneFileAt(rt, *options.sceneFile, sceneErrors);
         } else {
-            std::string name = options.scene ? *options.scene : !script->scene.empty() ? script->scene : "Main Menu";
+            std::string name = options.scene            ? *options.scene
+                               : !script->scene.empty() ? script->scene
+                                                        : "Main Menu";
             const std::size_t logBefore = rt.log.Entries().size();
             started = rt.scenes().LoadScene(name);
             for (std::size_t i = logBefore; i < rt.log.Entries().size(); ++i) {
-                if (rt.log.Entries()[i].level == LogLevel::Error) sceneErrors.push_back(rt.log.Entries()[i].text);
+                if (rt.log.Entries()[i].level == LogLevel::Error)
+                    sceneErrors.push_back(rt.log.Entries()[i].text);
             }
         }
         if (!started) {
@@ -303,7 +319,8 @@ ScriptResult RunScript(const ScriptOptions& options) {
         report["log"] = std::move(log);
         Json sounds = Json::array();
         for (const auto& s : RecordedSounds(rt)) {
-            sounds.push_back({{"t", ReportTime(s.t)}, {"channel", s.channel}, {"clip", s.clip}, {"audible", s.audible}});
+            sounds.push_back(
+                {{"t", ReportTime(s.t)}, {"channel", s.channel}, {"clip", s.clip}, {"audible", s.audible}});
         }
         report["sounds"] = std::move(sounds);
         Json ads = Json::array();

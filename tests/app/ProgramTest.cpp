@@ -35,12 +35,13 @@ TEST_F(Program, HelpListsEveryOptionAndBadArgumentsExitWithTwo) {
     std::string errors;
     std::string output;
     EXPECT_EQ(silkline::testing::RunProgram({"--help"}, errors, &output), 0);
-    for (const char* option :
-         {"--headless", "--script", "--report", "--scene", "--scene-file", "--seed", "--data-dir", "--screenshot"}) {
+    for (const char* option : {"--headless", "--script", "--report", "--scene", "--scene-file", "--seed",
+                               "--data-dir", "--screenshot"}) {
         EXPECT_NE(output.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(silkline::testing::RunProgram({"--seed", "many"}, errors), 2);
-    EXPECT_NE(errors.find("--seed needs a whole number of 0 or more, got \"many\""), std::string::npos) << errors;
+    EXPECT_NE(errors.find("--seed needs a whole number of 0 or more, got \"many\""), std::string::npos)
+        << errors;
 }
 
 TEST_F(Program, AScriptedRunRepeatsByteForByteAndReportsTheSave) {
@@ -89,10 +90,13 @@ TEST_F(Program, ABrokenSceneDoesNotStart) {
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.report.is_null());
     const std::string file = broken.string();
-    EXPECT_NE(run.errors.find(file + ": /GameManager/GameManager.numberGoldNewData: expected a whole number, got \"lots\""),
-              std::string::npos)
+    EXPECT_NE(
+        run.errors.find(
+            file + ": /GameManager/GameManager.numberGoldNewData: expected a whole number, got \"lots\""),
+        std::string::npos)
         << run.errors;
-    EXPECT_NE(run.errors.find(file + ": /Ghost/NoSuchThing: unknown component type"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find(file + ": /Ghost/NoSuchThing: unknown component type"), std::string::npos)
+        << run.errors;
 }
 
 TEST_F(Program, InProcessRunsGiveTheSameKindOfReport) {
@@ -100,7 +104,8 @@ TEST_F(Program, InProcessRunsGiveTheSameKindOfReport) {
     o.sceneFile = scene;
     Journey run = silkline::testing::RunJourney(SaveJourney(), o);
     ASSERT_EQ(run.status, 0) << run.errors;
-    EXPECT_EQ(run.report["final"]["objects"]["/GameManager"]["components"]["GameManager"]["numberGoldNewData"], 25);
+    EXPECT_EQ(
+        run.report["final"]["objects"]["/GameManager"]["components"]["GameManager"]["numberGoldNewData"], 25);
     EXPECT_TRUE(run.report["save"].is_object());
 }
 

@@ -102,7 +102,8 @@ inline Journey RunJourney(const nlohmann::json& script, const JourneyOptions& op
 
 #ifdef SILKLINE_BINARY
 // Runs the program with these arguments (no shell in between); status and standard error.
-inline int RunProgram(const std::vector<std::string>& args, std::string& errors, std::string* output = nullptr) {
+inline int RunProgram(const std::vector<std::string>& args, std::string& errors,
+                      std::string* output = nullptr) {
     detail::JourneyFolder folder;
     const auto errFile = folder.Path() / "stderr.txt";
     const auto outFile = folder.Path() / "stdout.txt";
@@ -131,8 +132,8 @@ inline Journey RunJourneyBinary(const nlohmann::json& script, const JourneyOptio
     detail::JourneyFolder folder;
     std::ofstream(folder.Path() / "script.json") << script.dump(2);
     const auto report = folder.Path() / "report.json";
-    std::vector<std::string> args = {"--headless", "--script", (folder.Path() / "script.json").string(), "--report",
-                                     report.string()};
+    std::vector<std::string> args = {"--headless", "--script", (folder.Path() / "script.json").string(),
+                                     "--report", report.string()};
     if (options.scene) args.insert(args.end(), {"--scene", *options.scene});
     if (options.sceneFile) args.insert(args.end(), {"--scene-file", options.sceneFile->string()});
     if (options.seed) args.insert(args.end(), {"--seed", std::to_string(*options.seed)});

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/SceneFile.hpp"
-#include "platform/SceneManager.hpp"
 #include "platform/SceneFixtures.hpp"  // IWYU pragma: keep
+#include "platform/SceneManager.hpp"
 
 using namespace engine;
 using namespace scenefixtures;
@@ -17,7 +17,8 @@ public:
     int count = 0;
 };
 
-SILKLINE_ENUM(FixtureMode, {"Save", FixtureMode::Save}, {"Dynamic", FixtureMode::Dynamic}, {"Off", FixtureMode::Off})
+SILKLINE_ENUM(FixtureMode, {"Save", FixtureMode::Save}, {"Dynamic", FixtureMode::Dynamic},
+              {"Off", FixtureMode::Off})
 
 SILKLINE_COMPONENT(FixtureWalker, t.Field("speedMove", &FixtureWalker::speedMove)
                                       .Field("Hp", &FixtureWalker::Hp)
@@ -129,7 +130,8 @@ TEST_F(SceneFiles, ATemplateWithOverridesLoadsAsWritten) {
 }
 
 TEST_F(SceneFiles, ReferencesInsideATemplatePointIntoEachCopy) {
-    Start(R"({"name": "A", "template": "templates/walker.json"}, {"name": "B", "template": "templates/walker.json"})");
+    Start(
+        R"({"name": "A", "template": "templates/walker.json"}, {"name": "B", "template": "templates/walker.json"})");
     for (const char* name : {"/A", "/B"}) {
         SCOPED_TRACE(name);
         auto* walker = Get<FixtureWalker>(name);
@@ -148,15 +150,18 @@ TEST_F(SceneFiles, ReferencesInsideATemplatePointIntoEachCopy) {
     EXPECT_FALSE(t->IsLive());
     GameObject* c1 = rt->Spawn(*t);
     GameObject* c2 = rt->Spawn(*t);
-    EXPECT_EQ(c1->FindChild("Shield")->GetComponent<FixtureShield>()->owner.Get(), c1->GetComponent<FixtureWalker>());
-    EXPECT_EQ(c2->FindChild("Shield")->GetComponent<FixtureShield>()->owner.Get(), c2->GetComponent<FixtureWalker>());
+    EXPECT_EQ(c1->FindChild("Shield")->GetComponent<FixtureShield>()->owner.Get(),
+              c1->GetComponent<FixtureWalker>());
+    EXPECT_EQ(c2->FindChild("Shield")->GetComponent<FixtureShield>()->owner.Get(),
+              c2->GetComponent<FixtureWalker>());
     EXPECT_EQ(c1->GetComponent<FixtureWalker>()->created, 1);
     EXPECT_EQ(TemplateFileOf(*rt, *t), "templates/walker.json");
 }
 
 TEST_F(SceneFiles, FieldsTakeEveryKindOfValue) {
     Write("sprites/walker.txt", "a walker picture\n");
-    Write("templates/bullet.json", R"({"format": "silkline-scene/1", "objects": [{"name": "Bullet", "tag": "Bullet"}]})");
+    Write("templates/bullet.json",
+          R"({"format": "silkline-scene/1", "objects": [{"name": "Bullet", "tag": "Bullet"}]})");
     Start(R"({"name": "Pool", "active": false, "children": [{"name": "Bullet"}]},
       {"name": "W", "rotation": 90, "position": [1, 2, 3],
        "components": [{"type": "FixtureWalker", "isBoss": true, "size": [2, 3], "offset": [1, 2],
@@ -198,7 +203,9 @@ struct ErrorCase {
     std::vector<std::string> expected;
 };
 
-std::string Objects(const std::string& objects) { return SceneTest::SceneText(objects); }
+std::string Objects(const std::string& objects) {
+    return SceneTest::SceneText(objects);
+}
 std::string Walker(const std::string& fields) {
     return Objects(R"({"name": "W", "components": [{"type": "FixtureWalker", )" + fields + "}]}");
 }
@@ -206,77 +213,111 @@ std::string Walker(const std::string& fields) {
 TEST_F(SceneFiles, EachKindOfErrorNamesFilePathAndProblem) {
     const std::string f = "scenes/test.json: ";
     const std::vector<ErrorCase> cases = {
-        {"unknown type", Objects(R"({"name": "W", "components": [{"type": "FixtureWalkr"}]})"),
+        {"unknown type",
+         Objects(R"({"name": "W", "components": [{"type": "FixtureWalkr"}]})"),
          {f + "/W/FixtureWalkr: unknown component type (did you mean \"FixtureWalker\"?)"}},
-        {"unknown field", Walker(R"("speedMov": 2)"),
+        {"unknown field",
+         Walker(R"("speedMov": 2)"),
          {f + "/W/FixtureWalker.speedMov: unknown field (did you mean \"speedMove\"?)"}},
-        {"wrong type", Walker(R"("speedMove": "fast")"),
+        {"wrong type",
+         Walker(R"("speedMove": "fast")"),
          {f + "/W/FixtureWalker.speedMove: expected a number, got \"fast\""}},
-        {"fraction for a whole number", Walker(R"("Hp": 2.5)"),
+        {"fraction for a whole number",
+         Walker(R"("Hp": 2.5)"),
          {f + "/W/FixtureWalker.Hp: expected a whole number that fits, got 2.5"}},
-        {"number too big", Walker(R"("Hp": 1e30)"),
+        {"number too big",
+         Walker(R"("Hp": 1e30)"),
          {f + "/W/FixtureWalker.Hp: expected a whole number that fits, got 1e+30"}},
-        {"unknown member", Walker(R"("mode": "Fast")"),
+        {"unknown member",
+         Walker(R"("mode": "Fast")"),
          {f + "/W/FixtureWalker.mode: expected one of Save Dynamic Off, got \"Fast\""}},
-        {"bad colour", Walker(R"("color": "#12")"),
+        {"bad colour",
+         Walker(R"("color": "#12")"),
          {f + "/W/FixtureWalker.color: expected a colour \"#rrggbb\" or \"#rrggbbaa\", got \"#12\""}},
-        {"list expected", Walker(R"("listSpeeds": 3)"), {f + "/W/FixtureWalker.listSpeeds: expected a list, got 3"}},
-        {"wrong element", Walker(R"("listSpeeds": [1, "x"])"),
+        {"list expected",
+         Walker(R"("listSpeeds": 3)"),
+         {f + "/W/FixtureWalker.listSpeeds: expected a list, got 3"}},
+        {"wrong element",
+         Walker(R"("listSpeeds": [1, "x"])"),
          {f + "/W/FixtureWalker.listSpeeds: expected a number, got \"x\""}},
-        {"object to nothing", Walker(R"("tfLimitLeft": "../Nowhere")"),
+        {"object to nothing",
+         Walker(R"("tfLimitLeft": "../Nowhere")"),
          {f + "/W/FixtureWalker.tfLimitLeft: \"../Nowhere\" names no object of this file"}},
-        {"absolute path to nothing", Walker(R"("tfLimitLeft": "/Level/Walker")"),
+        {"absolute path to nothing",
+         Walker(R"("tfLimitLeft": "/Level/Walker")"),
          {f + "/W/FixtureWalker.tfLimitLeft: \"/Level/Walker\" names no object of this file"}},
-        {"component not there", Walker(R"("partner": "/W:FixtureShield")"),
+        {"component not there",
+         Walker(R"("partner": "/W:FixtureShield")"),
          {f + "/W/FixtureWalker.partner: \"/W\" has no FixtureShield"}},
         {"component of another kind",
-         Objects(R"({"name": "W", "components": [{"type": "FixtureShield"}, {"type": "FixtureWalker", "partner": "/W:FixtureShield"}]})"),
+         Objects(
+             R"({"name": "W", "components": [{"type": "FixtureShield"}, {"type": "FixtureWalker", "partner": "/W:FixtureShield"}]})"),
          {f + "/W/FixtureWalker.partner: the component there is not of the expected kind"}},
-        {"unknown type in a reference", Walker(R"("partner": "/W:Nothing")"),
+        {"unknown type in a reference",
+         Walker(R"("partner": "/W:Nothing")"),
          {f + "/W/FixtureWalker.partner: unknown component type \"Nothing\""}},
-        {"missing asset", Walker(R"("sprite": "sprites/none.txt")"),
+        {"missing asset",
+         Walker(R"("sprite": "sprites/none.txt")"),
          {f + "/W/FixtureWalker.sprite: missing asset \"sprites/none.txt\""}},
-        {"asset outside assets", Walker(R"("sprite": "../secret.txt")"),
+        {"asset outside assets",
+         Walker(R"("sprite": "../secret.txt")"),
          {f + "/W/FixtureWalker.sprite: asset path \"../secret.txt\" must stay inside assets/"}},
         {"missing template file",
          Objects(R"({"name": "W", "template": "templates/none.json"})"),
          {"templates/none.json: missing template file",
           f + "/W.template: the template \"templates/none.json\" does not load"}},
-        {"template outside assets", Objects(R"({"name": "W", "template": "/etc/passwd"})"),
+        {"template outside assets",
+         Objects(R"({"name": "W", "template": "/etc/passwd"})"),
          {f + "/W.template: template path \"/etc/passwd\" must stay inside assets/"}},
-        {"template field to a missing file", Walker(R"("objBullet": "templates/gone.json")"),
+        {"template field to a missing file",
+         Walker(R"("objBullet": "templates/gone.json")"),
          {"templates/gone.json: missing template file",
           f + "/W/FixtureWalker.objBullet: the template \"templates/gone.json\" does not load"}},
-        {"unknown layer", Objects(R"({"name": "W", "layer": "Enemies"})"),
+        {"unknown layer",
+         Objects(R"({"name": "W", "layer": "Enemies"})"),
          {f + "/W.layer: expected a layer of the project, got \"Enemies\" (did you mean \"Enemy\"?)"}},
-        {"unknown tag", Objects(R"({"name": "W", "tag": "Hero"})"),
+        {"unknown tag",
+         Objects(R"({"name": "W", "tag": "Hero"})"),
          {f + "/W.tag: expected a tag of the project, got \"Hero\""}},
-        {"short position", Objects(R"({"name": "W", "position": [1]})"),
+        {"short position",
+         Objects(R"({"name": "W", "position": [1]})"),
          {f + "/W.position: expected two or three numbers, got a list of 1"}},
-        {"bad rotation", Objects(R"({"name": "W", "rotation": [0, 180]})"),
+        {"bad rotation",
+         Objects(R"({"name": "W", "rotation": [0, 180]})"),
          {f + "/W.rotation: expected three angles in degrees or one for z, got a list of 2"}},
-        {"unknown object key", Objects(R"({"name": "W", "posittion": [1, 2]})"),
+        {"unknown object key",
+         Objects(R"({"name": "W", "posittion": [1, 2]})"),
          {f + "/W.posittion: unknown key (did you mean \"position\"?)"}},
-        {"two roots of one name", Objects(R"({"name": "W"}, {"name": "W"})"),
+        {"two roots of one name",
+         Objects(R"({"name": "W"}, {"name": "W"})"),
          {f + "/W: two objects of the scene root have this name; names are unique among siblings"}},
-        {"two children of one name", Objects(R"({"name": "P", "children": [{"name": "C"}, {"name": "C"}]})"),
+        {"two children of one name",
+         Objects(R"({"name": "P", "children": [{"name": "C"}, {"name": "C"}]})"),
          {f + "/P/C: two children of /P have this name; names are unique among siblings"}},
         {"no name", Objects(R"({"components": []})"), {f + "objects[0]: missing \"name\""}},
-        {"name with a slash", Objects(R"({"name": "a/b"})"),
+        {"name with a slash",
+         Objects(R"({"name": "a/b"})"),
          {f + "objects[0].name: expected a name without '/' or ':', got \"a/b\""}},
-        {"no type", Objects(R"({"name": "W", "components": [{"speedMove": 1}]})"),
+        {"no type",
+         Objects(R"({"name": "W", "components": [{"speedMove": 1}]})"),
          {f + "/W.components[0]: missing \"type\""}},
         {"index past the template",
-         Objects(R"({"name": "W", "template": "templates/walker.json", "components": [{"type": "FixtureShield", "index": 3}]})"),
-         {f + "/W/FixtureShield.index: there is no FixtureShield number 3 to merge into (the template has 2)"}},
+         Objects(
+             R"({"name": "W", "template": "templates/walker.json", "components": [{"type": "FixtureShield", "index": 3}]})"),
+         {f +
+          "/W/FixtureShield.index: there is no FixtureShield number 3 to merge into (the template has 2)"}},
         {"two entries into one component",
-         Objects(R"({"name": "W", "template": "templates/walker.json", "components": [{"type": "FixtureShield"}, {"type": "FixtureShield"}]})"),
+         Objects(
+             R"({"name": "W", "template": "templates/walker.json", "components": [{"type": "FixtureShield"}, {"type": "FixtureShield"}]})"),
          {f + "/W/FixtureShield: two entries merge into this component; give the second an \"index\""}},
-        {"unknown format", R"({"format": "silkline-scene/9", "objects": []})",
+        {"unknown format",
+         R"({"format": "silkline-scene/9", "objects": []})",
          {f + "format: unknown format \"silkline-scene/9\"; this game reads \"silkline-scene/1\""}},
-        {"no format", R"({"objects": []})",
+        {"no format",
+         R"({"objects": []})",
          {f + "format: missing; this file must say \"format\": \"silkline-scene/1\""}},
-        {"unknown top key", R"({"format": "silkline-scene/1", "objects": [], "object": []})",
+        {"unknown top key",
+         R"({"format": "silkline-scene/1", "objects": [], "object": []})",
          {f + "object: unknown key (did you mean \"objects\"?)"}},
         {"not JSON", "{\"format\": \"silkline-scene/1\",\n  \"objects\": [,]}", {}},
     };
@@ -287,7 +328,8 @@ TEST_F(SceneFiles, EachKindOfErrorNamesFilePathAndProblem) {
         EXPECT_EQ(scene, nullptr);
         if (c.expected.empty()) {
             ASSERT_EQ(errors.size(), 1u);
-            EXPECT_EQ(errors[0].rfind("scenes/test.json: line 2, column 15: not valid JSON", 0), 0u) << errors[0];
+            EXPECT_EQ(errors[0].rfind("scenes/test.json: line 2, column 15: not valid JSON", 0), 0u)
+                << errors[0];
         } else {
             EXPECT_EQ(errors, c.expected);
         }
@@ -295,29 +337,35 @@ TEST_F(SceneFiles, EachKindOfErrorNamesFilePathAndProblem) {
 }
 
 TEST_F(SceneFiles, EveryErrorOfAFileIsFoundInOnePass) {
-    auto scene = Build(R"({"name": "A", "layer": "Nope", "components": [{"type": "FixtureWalker", "Hp": "x", "partner": "/B:FixtureWalker"}]},
+    auto scene = Build(
+        R"({"name": "A", "layer": "Nope", "components": [{"type": "FixtureWalker", "Hp": "x", "partner": "/B:FixtureWalker"}]},
       {"name": "B", "children": [{"name": "C", "components": [{"type": "Missing"}]}]})");
     EXPECT_EQ(scene, nullptr);
     EXPECT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
     // A broken template's errors come with the scene's, once, however many objects use it.
     Write("templates/bad.json", R"({"format": "silkline-scene/1", "objects": [{"name": "Bad", "tag": 3}]})");
-    scene = Build(R"({"name": "A", "template": "templates/bad.json"}, {"name": "B", "template": "templates/bad.json"})");
+    scene = Build(
+        R"({"name": "A", "template": "templates/bad.json"}, {"name": "B", "template": "templates/bad.json"})");
     EXPECT_EQ(scene, nullptr);
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), "templates/bad.json: /Bad.tag: expected a tag of the project, got 3"),
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         "templates/bad.json: /Bad.tag: expected a tag of the project, got 3"),
               1);
     EXPECT_EQ(errors.size(), 3u) << ::testing::PrintToString(errors);
 }
 
 TEST_F(SceneFiles, TemplatesThatIncludeEachOtherAreRefused) {
-    Write("templates/a.json",
-          R"({"format": "silkline-scene/1", "objects": [{"name": "A", "children": [{"template": "templates/b.json"}]}]})");
-    Write("templates/b.json",
-          R"({"format": "silkline-scene/1", "objects": [{"name": "B", "children": [{"template": "templates/a.json"}]}]})");
+    Write(
+        "templates/a.json",
+        R"({"format": "silkline-scene/1", "objects": [{"name": "A", "children": [{"template": "templates/b.json"}]}]})");
+    Write(
+        "templates/b.json",
+        R"({"format": "silkline-scene/1", "objects": [{"name": "B", "children": [{"template": "templates/a.json"}]}]})");
     auto scene = Build(R"({"name": "X", "template": "templates/a.json"})");
     EXPECT_EQ(scene, nullptr);
     bool found = std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
-        return e == "templates/a.json: templates include each other: templates/a.json -> templates/b.json -> "
-                    "templates/a.json";
+        return e ==
+               "templates/a.json: templates include each other: templates/a.json -> templates/b.json -> "
+               "templates/a.json";
     });
     EXPECT_TRUE(found) << ::testing::PrintToString(errors);
 }
@@ -368,7 +416,8 @@ TEST_F(SceneFiles, ProjectScenesLoadByNameInTheBackground) {
 }
 
 TEST_F(SceneFiles, LiveFieldsAreWrittenLikeFileValues) {
-    Start(R"({"name": "A", "components": [{"type": "FixtureWalker"}]}, {"name": "B", "components": [{"type": "FixtureWalker"}]})");
+    Start(
+        R"({"name": "A", "components": [{"type": "FixtureWalker"}]}, {"name": "B", "components": [{"type": "FixtureWalker"}]})");
     auto* a = Get<FixtureWalker>("/A");
     const TypeInfo* type = a->Type();
     ASSERT_NE(type, nullptr);
@@ -376,7 +425,8 @@ TEST_F(SceneFiles, LiveFieldsAreWrittenLikeFileValues) {
     EXPECT_EQ(a->Hp, 5);
     EXPECT_EQ(WriteFieldNow(*rt, *a, *type->FindField("partner"), "/B:FixtureWalker"), "");
     EXPECT_EQ(a->partner.Get(), Get<FixtureWalker>("/B"));
-    EXPECT_EQ(WriteFieldNow(*rt, *a, *type->FindField("tfLimitLeft"), "../Nowhere"), "\"../Nowhere\" names no object");
+    EXPECT_EQ(WriteFieldNow(*rt, *a, *type->FindField("tfLimitLeft"), "../Nowhere"),
+              "\"../Nowhere\" names no object");
     EXPECT_EQ(WriteFieldNow(*rt, *a, *type->FindField("mode"), "Dynamic"), "");
     EXPECT_EQ(a->mode, FixtureMode::Dynamic);
 

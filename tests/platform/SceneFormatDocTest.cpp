@@ -26,8 +26,10 @@ std::map<std::string, std::string> GuideFiles(const std::filesystem::path& guide
     const std::string marker = "<!-- file: ";
     while (std::getline(in, line)) {
         if (body != nullptr) {
-            if (line == "```") body = nullptr;
-            else *body += line + "\n";
+            if (line == "```")
+                body = nullptr;
+            else
+                *body += line + "\n";
         } else if (line.rfind(marker, 0) == 0) {
             pending = line.substr(marker.size(), line.find(" -->") - marker.size());
         } else if (line == "```json" && !pending.empty()) {

@@ -41,25 +41,31 @@ TEST(ProjectFile, EachMistakeIsNamedWithItsPlace) {
         {R"("scenes": [{"name": "A", "fiel": "a.json"}])",
          {f + "scenes[0].fiel: unknown key (did you mean \"file\"?)", f + "scenes[0]: missing \"file\""}},
         {R"("layers": ["Default", "Default"])", {f + "layers[1]: \"Default\" is listed twice"}},
-        {R"("ignoreCollisions": [["Player", "Ghost"]])", {f + "ignoreCollisions[0][1]: unknown layer \"Ghost\""}},
-        {R"("ignoreCollisions": [["Player"]])", {f + "ignoreCollisions[0]: expected a pair of layer names, got a list of 1"}},
+        {R"("ignoreCollisions": [["Player", "Ghost"]])",
+         {f + "ignoreCollisions[0][1]: unknown layer \"Ghost\""}},
+        {R"("ignoreCollisions": [["Player"]])",
+         {f + "ignoreCollisions[0]: expected a pair of layer names, got a list of 1"}},
         {R"("tags": ["Boss", 3])", {f + "tags[1]: expected a name, got 3"}},
         {R"("physicsStep": 0)", {f + "physicsStep: expected a number from 0.001 to 1.0, got 0"}},
         {R"("gravity": [0])", {f + "gravity: expected two numbers, got a list of 1"}},
-        {R"("referenceResolution": [1280, -1])", {f + "referenceResolution: expected two positive numbers, got a list of 2"}},
+        {R"("referenceResolution": [1280, -1])",
+         {f + "referenceResolution: expected two positive numbers, got a list of 2"}},
         {R"("sceens": [])", {f + "sceens: unknown key (did you mean \"scenes\"?)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
         std::vector<std::string> errors;
-        auto p = ParseProjectFile(R"({"format": "silkline-project/1", )" + c.body + "}", "assets/project.json", errors);
+        auto p = ParseProjectFile(R"({"format": "silkline-project/1", )" + c.body + "}",
+                                  "assets/project.json", errors);
         EXPECT_FALSE(p);
         EXPECT_EQ(errors, c.expected);
     }
     std::vector<std::string> errors;
     EXPECT_FALSE(ParseProjectFile(R"({"format": "silkline-project/2"})", "assets/project.json", errors));
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          f + "format: unknown format \"silkline-project/2\"; this game reads \"silkline-project/1\""}));
+    EXPECT_EQ(
+        errors,
+        (std::vector<std::string>{
+            f + "format: unknown format \"silkline-project/2\"; this game reads \"silkline-project/1\""}));
     // What a project leaves out keeps the defaults; "Untagged" is always a tag.
     errors.clear();
     auto p = ParseProjectFile(R"({"format": "silkline-project/1", "tags": ["Boss"]})", "p.json", errors);

@@ -32,7 +32,9 @@ public:
         paused = isPaused;
         Runtime::Get().log.Info(isPaused ? "paused" : "resumed");
     }
-    void OnAppQuit() override { Runtime::Get().prefs().SetInt("quitAtFrame", static_cast<int>(Runtime::Get().time.frameCount)); }
+    void OnAppQuit() override {
+        Runtime::Get().prefs().SetInt("quitAtFrame", static_cast<int>(Runtime::Get().time.frameCount));
+    }
 
 protected:
     void OnBegin() override { rolled = Runtime::Get().random.Range(0.0f, 100.0f); }
@@ -71,7 +73,8 @@ struct Scripts : ::testing::Test {
           "scenes": [{"name": "Main Menu", "file": "scenes/menu.json"}, {"name": "Tiny", "file": "scenes/tiny.json"}],
           "layers": ["Default", "Player"], "tags": ["Character"]})");
         Write(assets.Path() / "scenes/tiny.json", kTinyScene);
-        Write(assets.Path() / "scenes/menu.json", R"({"format": "silkline-scene/1", "objects": [{"name": "Menu"}]})");
+        Write(assets.Path() / "scenes/menu.json",
+              R"({"format": "silkline-scene/1", "objects": [{"name": "Menu"}]})");
     }
     static void Write(const std::filesystem::path& file, const std::string& text) {
         std::filesystem::create_directories(file.parent_path());
@@ -134,12 +137,12 @@ TEST_F(Scripts, ATinyJourneyGivesTheExpectedReport) {
     EXPECT_EQ(end["paused"], false);
 
     std::vector<std::string> lines;
-    for (const auto& l : report["log"]) lines.push_back(l["level"].get<std::string>() + " " + l["text"].get<std::string>());
+    for (const auto& l : report["log"])
+        lines.push_back(l["level"].get<std::string>() + " " + l["text"].get<std::string>());
     const std::string scriptFile = (out.Path() / "script.json").string();
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "info paused", "info resumed",
-                         "error script " + scriptFile +
-                             ": events[6] (call): \"/Level/Nobody\" names no object"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"info paused", "info resumed",
+                                               "error script " + scriptFile +
+                                                   ": events[6] (call): \"/Level/Nobody\" names no object"}));
     EXPECT_DOUBLE_EQ(report["log"][0]["t"].get<double>(), 0.6);
     EXPECT_EQ(report["prefs"], Json::parse(R"({"SoundBG": 0, "name": "ana"})"));
     EXPECT_TRUE(report["save"].is_null());
@@ -166,7 +169,8 @@ TEST_F(Scripts, QuitEndsTheRunAndTheDataFolderKeepsWhatWasSet) {
     ScriptOptions o;
     o.dataDir = data.Path();
     ScriptResult r = Run(R"({"format": "silkline-script/1", "scene": "Tiny", "duration": 5, "frameTime": 0.1,
-      "events": [{"t": 1.0, "type": "app", "event": "quit"}, {"t": 2.0, "type": "snapshot"}]})", o);
+      "events": [{"t": 1.0, "type": "app", "event": "quit"}, {"t": 2.0, "type": "snapshot"}]})",
+                         o);
     ASSERT_EQ(r.status, 0) << ::testing::PrintToString(r.errors);
     Json report = Parse(r);
     EXPECT_EQ(report["frames"], 10);
@@ -195,7 +199,8 @@ TEST_F(Scripts, BadInputEndsWithStatusTwoAndSaysWhy) {
         ScriptOptions options;
         std::string expected;  // the first error
     };
-    Write(assets.Path() / "scenes/broken.json", R"({"format": "silkline-scene/1", "objects": [{"name": "X", "tag": "Nope"}]})");
+    Write(assets.Path() / "scenes/broken.json",
+          R"({"format": "silkline-scene/1", "objects": [{"name": "X", "tag": "Nope"}]})");
     ScriptOptions brokenScene;
     brokenScene.sceneFile = assets.Path() / "scenes/broken.json";
     ScriptOptions unknownScene;
@@ -205,34 +210,67 @@ TEST_F(Scripts, BadInputEndsWithStatusTwoAndSaysWhy) {
     const std::string file = (out.Path() / "script.json").string() + ": ";
     const std::vector<Case> cases = {
         {"broken scene", ok, brokenScene,
-         (assets.Path() / "scenes/broken.json").string() + ": /X.tag: expected a tag of the project, got \"Nope\""},
+         (assets.Path() / "scenes/broken.json").string() +
+             ": /X.tag: expected a tag of the project, got \"Nope\""},
         {"unknown scene", ok, unknownScene, "no scene named \"Level 9\""},
-        {"not JSON", "{", {}, file + "line 1, column 2: not valid JSON: syntax error while parsing object key - unexpected end of input; expected string literal"},
-        {"wrong format", R"({"format": "silkline-scene/1"})", {},
+        {"not JSON",
+         "{",
+         {},
+         file + "line 1, column 2: not valid JSON: syntax error while parsing object key - unexpected end of "
+                "input; expected string literal"},
+        {"wrong format",
+         R"({"format": "silkline-scene/1"})",
+         {},
          file + "format: unknown format \"silkline-scene/1\"; this game reads \"silkline-script/1\""},
-        {"unknown key", R"({"format": "silkline-script/1", "evnts": []})", {},
+        {"unknown key",
+         R"({"format": "silkline-script/1", "evnts": []})",
+         {},
          file + "evnts: unknown key (did you mean \"events\"?)"},
-        {"unknown event", R"({"format": "silkline-script/1", "events": [{"t": 1, "type": "tap"}]})", {},
-         file + "events[0].type: expected one of down move up press call set snapshot app, got \"tap\" (did you mean \"up\"?)"},
-        {"missing time", R"({"format": "silkline-script/1", "events": [{"type": "snapshot"}]})", {},
+        {"unknown event",
+         R"({"format": "silkline-script/1", "events": [{"t": 1, "type": "tap"}]})",
+         {},
+         file + "events[0].type: expected one of down move up press call set snapshot app, got \"tap\" (did "
+                "you mean \"up\"?)"},
+        {"missing time",
+         R"({"format": "silkline-script/1", "events": [{"type": "snapshot"}]})",
+         {},
          file + "events[0].t: missing"},
-        {"unknown operation", R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "call", "target": "FixtureCounter", "method": "Bmp"}]})", {},
+        {"unknown operation",
+         R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "call", "target": "FixtureCounter", "method": "Bmp"}]})",
+         {},
          file + "events[0].method: FixtureCounter has no operation \"Bmp\" (did you mean \"Bump\"?)"},
-        {"unknown field", R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "set", "target": "FixtureCounter", "field": "cont", "value": 1}]})", {},
+        {"unknown field",
+         R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "set", "target": "FixtureCounter", "field": "cont", "value": 1}]})",
+         {},
          file + "events[0].field: FixtureCounter has no field \"cont\" (did you mean \"count\"?)"},
-        {"unknown type", R"({"format": "silkline-script/1", "watch": ["Counter"]})", {},
+        {"unknown type",
+         R"({"format": "silkline-script/1", "watch": ["Counter"]})",
+         {},
          file + "watch[0]: unknown component type \"Counter\""},
-        {"event after the end", R"({"format": "silkline-script/1", "duration": 1, "events": [{"t": 2, "type": "snapshot"}]})", {},
+        {"event after the end",
+         R"({"format": "silkline-script/1", "duration": 1, "events": [{"t": 2, "type": "snapshot"}]})",
+         {},
          file + "events[0].t: comes after the end of the run (duration 1.0)"},
-        {"press needs one selector", R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "press"}]})", {},
-         file + "events[0]: give either \"button\": \"Type.Operation\" or \"target\": \"/path/of/the/button\""},
-        {"bad app event", R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "app", "event": "sleep"}]})", {},
+        {"press needs one selector",
+         R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "press"}]})",
+         {},
+         file +
+             "events[0]: give either \"button\": \"Type.Operation\" or \"target\": \"/path/of/the/button\""},
+        {"bad app event",
+         R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "app", "event": "sleep"}]})",
+         {},
          file + "events[0].event: expected pause, resume or quit, got \"sleep\""},
-        {"stray key", R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "down", "x": 1, "y": 2, "z": 3}]})", {},
+        {"stray key",
+         R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "down", "x": 1, "y": 2, "z": 3}]})",
+         {},
          file + "events[0].z: not a key of a \"down\" event"},
-        {"bad frame time", R"({"format": "silkline-script/1", "frameTime": 0})", {},
+        {"bad frame time",
+         R"({"format": "silkline-script/1", "frameTime": 0})",
+         {},
          file + "frameTime: expected seconds from 0.001 to 0.1, got 0"},
-        {"bad preference", R"({"format": "silkline-script/1", "prefs": {"a": 1.5}})", {},
+        {"bad preference",
+         R"({"format": "silkline-script/1", "prefs": {"a": 1.5}})",
+         {},
          file + "prefs.a: expected a whole number or a text, got 1.5"},
     };
     for (const auto& c : cases) {
@@ -285,14 +323,15 @@ TEST(CommandLineOptions, EveryOptionParsesAndBadOnesAreRefused) {
     }
     CommandLine cmd;
     std::string error;
-    const char* argv[] = {"silkline", "--headless", "--script", "s.json", "--report", "r.json", "--seed", "42"};
+    const char* argv[] = {"silkline", "--headless", "--script", "s.json",
+                          "--report", "r.json",     "--seed",   "42"};
     ASSERT_TRUE(ParseCommandLine(8, argv, cmd, error));
     EXPECT_TRUE(cmd.headless);
     EXPECT_EQ(cmd.script, std::filesystem::path("s.json"));
     EXPECT_EQ(cmd.seed, 42u);
     const std::string help = CommandLineHelp();
-    for (const char* option :
-         {"--help", "--headless", "--script", "--report", "--scene", "--scene-file", "--seed", "--data-dir", "--screenshot"}) {
+    for (const char* option : {"--help", "--headless", "--script", "--report", "--scene", "--scene-file",
+                               "--seed", "--data-dir", "--screenshot"}) {
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
 }
