@@ -121,6 +121,21 @@ TEST_F(Journey, LevelOneFromTheMenuToTheFinishUnlocksLevelTwoAndKeepsItInTheSave
     for (const auto& line : again.report["log"]) EXPECT_NE(line["level"], "error") << line.dump();
 }
 
+TEST_F(Journey, TheRockCeilingOfLevelOneHoldsTheSilkLine) {
+    // Past the save point the hero stops under the overhang and swipes up and to the right.
+    const testing::Journey run = Play("level1_silk.json");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json& swiped = Snapshot(run.report, "swiped");
+    const json& pulled = Snapshot(run.report, "pulled-up");
+    ASSERT_EQ(pulled["scene"], "Level 1");
+    EXPECT_EQ(Component(pulled, "/Player", "PlayerManager")["playerState"], "HangSilk");
+    EXPECT_EQ(Component(pulled, "/Player/SilkTip", "SpiderSilk")["isSilkGrip"], true);
+    // Pulled higher than any jump reaches.
+    const float before = swiped["objects"]["/Player/Character"]["position"][1].get<float>();
+    const float after = pulled["objects"]["/Player/Character"]["position"][1].get<float>();
+    EXPECT_GT(after - before, 3.0f);
+}
+
 TEST_F(Journey, LevelTwoCanBeRunToItsFinish) {
     // Started on its own, the level plays without the menu's level list and still ends at its finish.
     const testing::Journey run = Play("level2_run.json");
