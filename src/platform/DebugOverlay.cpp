@@ -49,7 +49,7 @@ void DebugOverlay::Build(DrawList& world, DrawList& ui) {
                   ms > 0 ? static_cast<double>(1.0f / ms) : 0.0);
     Vec2 ref = runtime_->project.referenceResolution;
     CanvasRect box{{8, ref.y - 40}, {300, 32}};
-    ui.Solid(Affine2{}, box.min, box.Max(), {0, 0, 0, 0.55f});
+    ui.Solid(DrawAffine{}, box.min, box.Max(), {0, 0, 0, 0.55f});
     std::string err;
     ui.Text(text, Font::Default(err).get(), 22, box, TextAlign::Left, {1, 1, 0.4f, 1});
 }

@@ -5,15 +5,15 @@
 
 namespace engine {
 
-bool WorldBoundsOf(const Affine2& t, Vec2 min, Vec2 max, WorldBox& out);
+bool WorldBoundsOf(const DrawAffine& t, Vec2 min, Vec2 max, WorldBox& out);
 
 bool QuadRenderer::Bounds(WorldBox& out) const {
     Vec2 half = size * 0.5f;
-    return WorldBoundsOf(Affine2::FromMat4(GetTransform().LocalToWorld()), -half, half, out);
+    return WorldBoundsOf(DrawAffine::FromMat4(GetTransform().LocalToWorld()), -half, half, out);
 }
 
 void QuadRenderer::Draw(DrawList& list) const {
-    Affine2 t = Affine2::FromMat4(GetTransform().LocalToWorld());
+    DrawAffine t = DrawAffine::FromMat4(GetTransform().LocalToWorld());
     Vec2 half = size * 0.5f;
     const Sprite* s = texture.Get();
     if (s == nullptr) {

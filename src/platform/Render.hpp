@@ -24,8 +24,8 @@ struct FrameLists {
     DrawList overlayWorld;
     DrawList overlayUi;
     Color background = Color::Black();
-    Affine2 worldToScreen;
-    Affine2 canvasToScreen;
+    DrawAffine worldToScreen;
+    DrawAffine canvasToScreen;
 };
 
 class RenderSystem final : public System {

@@ -134,7 +134,7 @@ RenderBackend::Cached* RenderBackend::TextLine(const Font* font, int pixels, con
     return it->second.texture != nullptr ? &it->second : nullptr;
 }
 
-void RenderBackend::DrawText(const DrawItem& item, const Affine2& toScreen) {
+void RenderBackend::DrawText(const DrawItem& item, const DrawAffine& toScreen) {
     Vec2 a = toScreen.Apply(item.box.min);
     Vec2 b = toScreen.Apply(item.box.Max());
     float left = std::min(a.x, b.x);
@@ -240,7 +240,7 @@ bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, SDL
     return true;
 }
 
-void RenderBackend::Draw(const DrawList& list, const Affine2& toScreen) {
+void RenderBackend::Draw(const DrawList& list, const DrawAffine& toScreen) {
     std::vector<SDL_Vertex> verts;
     std::vector<int> indices;
     SDL_Texture* batch = nullptr;

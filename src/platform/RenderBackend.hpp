@@ -26,7 +26,7 @@ public:
     // Clears the whole target to black and the view rectangle to the background.
     void Begin(float viewX, float viewY, float viewW, float viewH, Color background);
     // Draws the list with its coordinates mapped to screen pixels by toScreen.
-    void Draw(const DrawList& list, const Affine2& toScreen);
+    void Draw(const DrawList& list, const DrawAffine& toScreen);
     // Forgets pictures and texts not drawn for a while.
     void End();
 
@@ -46,7 +46,7 @@ private:
     Cached* Picture(const DrawItem& item);
     TTF_Font* FontAt(const Font* font, int pixels);
     Cached* TextLine(const Font* font, int pixels, const std::string& line);
-    void DrawText(const DrawItem& item, const Affine2& toScreen);
+    void DrawText(const DrawItem& item, const DrawAffine& toScreen);
     bool Blit(const DrawItem& item, const std::array<Vec2, 4>& screen, SDL_Texture* texture, SDL_Color color);
     void Report(const std::string& error);
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-float Affine2::LengthScale() const {
+float DrawAffine::LengthScale() const {
     return std::sqrt(std::fabs(a * d - b * c));
 }
 
@@ -25,7 +25,7 @@ void DrawList::SolidQuad(const std::array<Vec2, 4>& corners, Color color) {
     items.push_back(std::move(it));
 }
 
-void DrawList::Solid(const Affine2& t, Vec2 min, Vec2 max, Color color) {
+void DrawList::Solid(const DrawAffine& t, Vec2 min, Vec2 max, Color color) {
     SolidQuad({t.Apply(min), t.Apply({max.x, min.y}), t.Apply(max), t.Apply({min.x, max.y})}, color);
 }
 
@@ -36,7 +36,7 @@ void DrawList::Line(Vec2 from, Vec2 to, float width, Color color) {
     SolidQuad({from - n, to - n, to + n, from + n}, color);
 }
 
-void DrawList::Piece(const Sprite& sprite, const Affine2& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+void DrawList::Piece(const Sprite& sprite, const DrawAffine& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
                      Color color, Vec2 pictureSizeInList) {
     if (color.a <= 0 || max.x <= min.x || max.y <= min.y) return;
     DrawItem it;
@@ -50,7 +50,7 @@ void DrawList::Piece(const Sprite& sprite, const Affine2& t, Vec2 min, Vec2 max,
     items.push_back(std::move(it));
 }
 
-void DrawList::Picture(const Sprite& sprite, const Affine2& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+void DrawList::Picture(const Sprite& sprite, const DrawAffine& t, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
                        Color color) {
     Vec2 span = uvMax - uvMin;
     Vec2 whole{span.x != 0 ? std::fabs((max.x - min.x) / span.x) : 0,
@@ -58,14 +58,14 @@ void DrawList::Picture(const Sprite& sprite, const Affine2& t, Vec2 min, Vec2 ma
     Piece(sprite, t, min, max, uvMin, uvMax, color, whole);
 }
 
-void DrawList::Simple(const Sprite& sprite, const Affine2& t, Vec2 min, Vec2 max, Color color, bool flipX,
+void DrawList::Simple(const Sprite& sprite, const DrawAffine& t, Vec2 min, Vec2 max, Color color, bool flipX,
                       bool flipY) {
     Vec2 uvMin{flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f};
     Vec2 uvMax{flipX ? 0.0f : 1.0f, flipY ? 0.0f : 1.0f};
     Piece(sprite, t, min, max, uvMin, uvMax, color, max - min);
 }
 
-void DrawList::Sliced(const Sprite& sprite, const Affine2& t, Vec2 min, Vec2 max, float unit, Color color,
+void DrawList::Sliced(const Sprite& sprite, const DrawAffine& t, Vec2 min, Vec2 max, float unit, Color color,
                       float clipMaxX) {
     const Vec2 px = sprite.pixelSize;
     if (px.x <= 0 || px.y <= 0) return;
@@ -106,7 +106,7 @@ void DrawList::Sliced(const Sprite& sprite, const Affine2& t, Vec2 min, Vec2 max
     }
 }
 
-void DrawList::Tiled(const Sprite& sprite, const Affine2& t, Vec2 min, Vec2 max, Vec2 tile, Vec2 offset,
+void DrawList::Tiled(const Sprite& sprite, const DrawAffine& t, Vec2 min, Vec2 max, Vec2 tile, Vec2 offset,
                      Color color, bool flipX, bool flipY) {
     if (tile.x <= 1e-6f || tile.y <= 1e-6f) return;
     Vec2 size = max - min;

@@ -17,16 +17,16 @@ class Font;
 enum class TextAlign;
 
 // p' = (a x + c y + tx, b x + d y + ty)
-struct Affine2 {
+struct DrawAffine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
-    static Affine2 FromMat4(const Mat4& m) { return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]}; }
-    static Affine2 Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
-    static Affine2 Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
+    static DrawAffine FromMat4(const Mat4& m) { return {m.m[0], m.m[1], m.m[4], m.m[5], m.m[12], m.m[13]}; }
+    static DrawAffine Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    static DrawAffine Scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     [[nodiscard]] Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     [[nodiscard]] Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // this after o
-    Affine2 operator*(const Affine2& o) const {
+    DrawAffine operator*(const DrawAffine& o) const {
         return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
@@ -63,30 +63,30 @@ public:
     void Clear() { items.clear(); }
 
     // A plain rectangle [min, max] of local space carried by toList.
-    void Solid(const Affine2& toList, Vec2 min, Vec2 max, Color color);
+    void Solid(const DrawAffine& toList, Vec2 min, Vec2 max, Color color);
     // Any four corners, already in list space.
     void SolidQuad(const std::array<Vec2, 4>& corners, Color color);
     // A straight stroke of the given width (list units).
     void Line(Vec2 from, Vec2 to, float width, Color color);
     // The part [uvMin, uvMax] of the picture stretched over [min, max].
-    void Picture(const Sprite& sprite, const Affine2& toList, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+    void Picture(const Sprite& sprite, const DrawAffine& toList, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
                  Color color);
     // The whole picture over [min, max], flipped as asked.
-    void Simple(const Sprite& sprite, const Affine2& toList, Vec2 min, Vec2 max, Color color, bool flipX,
+    void Simple(const Sprite& sprite, const DrawAffine& toList, Vec2 min, Vec2 max, Color color, bool flipX,
                 bool flipY);
     // Nine pieces: the borders keep pictureUnit local units per picture pixel, the middle stretches.
     // Everything right of clipMaxX is cut away (for filled bars).
-    void Sliced(const Sprite& sprite, const Affine2& toList, Vec2 min, Vec2 max, float pictureUnit,
+    void Sliced(const Sprite& sprite, const DrawAffine& toList, Vec2 min, Vec2 max, float pictureUnit,
                 Color color, float clipMaxX);
     // The picture repeated from min in tiles of tileSize, starting at the picture point offset
     // (in repeats); partial tiles at the far edges are cut.
-    void Tiled(const Sprite& sprite, const Affine2& toList, Vec2 min, Vec2 max, Vec2 tileSize, Vec2 offset,
+    void Tiled(const Sprite& sprite, const DrawAffine& toList, Vec2 min, Vec2 max, Vec2 tileSize, Vec2 offset,
                Color color, bool flipX = false, bool flipY = false);
     void Text(const std::string& text, const Font* font, float size, const CanvasRect& box, TextAlign align,
               Color color);
 
 private:
-    void Piece(const Sprite& sprite, const Affine2& toList, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
+    void Piece(const Sprite& sprite, const DrawAffine& toList, Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax,
                Color color, Vec2 pictureSizeInList);
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 namespace {
-bool BoundsOf(const Affine2& t, Vec2 min, Vec2 max, WorldBox& out) {
+bool BoundsOf(const DrawAffine& t, Vec2 min, Vec2 max, WorldBox& out) {
     Vec2 c[4] = {t.Apply(min), t.Apply({max.x, min.y}), t.Apply(max), t.Apply({min.x, max.y})};
     out.min = out.max = c[0];
     for (const Vec2& p : c) {
@@ -31,13 +31,13 @@ bool SpriteRenderer::IsDrawn() const {
 bool SpriteRenderer::Bounds(WorldBox& out) const {
     if (!sprite) return false;
     Vec2 half = LocalSize() * 0.5f;
-    return BoundsOf(Affine2::FromMat4(GetTransform().LocalToWorld()), -half, half, out);
+    return BoundsOf(DrawAffine::FromMat4(GetTransform().LocalToWorld()), -half, half, out);
 }
 
 void SpriteRenderer::Draw(DrawList& list) const {
     const Sprite* s = sprite.Get();
     if (s == nullptr) return;
-    Affine2 t = Affine2::FromMat4(GetTransform().LocalToWorld());
+    DrawAffine t = DrawAffine::FromMat4(GetTransform().LocalToWorld());
     Vec2 half = LocalSize() * 0.5f;
     switch (drawMode) {
         case SpriteDrawMode::Simple:
@@ -53,7 +53,7 @@ void SpriteRenderer::Draw(DrawList& list) const {
 }
 
 // Shared by the other world renderers.
-bool WorldBoundsOf(const Affine2& t, Vec2 min, Vec2 max, WorldBox& out) {
+bool WorldBoundsOf(const DrawAffine& t, Vec2 min, Vec2 max, WorldBox& out) {
     return BoundsOf(t, min, max, out);
 }
 

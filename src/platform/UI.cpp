@@ -173,18 +173,18 @@ void BuildUIDrawList(const Runtime& runtime, DrawList& list) {
         struct Walk {
             DrawList& list;
             const Font* defaultFont;
-            void Visit(const GameObject& o, float alpha, const Affine2& t, float shade) {
+            void Visit(const GameObject& o, float alpha, const DrawAffine& t, float shade) {
                 for (const UIGroup* g : o.GetComponents<UIGroup>()) {
                     if (g->Enabled()) alpha *= mathf::Clamp01(g->alpha);
                 }
                 if (alpha <= 0.0f) return;  // a hidden panel hides everything under it
                 CanvasRect r = RectOf(o);
-                Affine2 here = t;
+                DrawAffine here = t;
                 for (const UIButton* b : o.GetComponents<UIButton>()) {
                     if (b->IsActiveAndEnabled() && b->IsPressed()) {
                         Vec2 c = r.Centre();
-                        here = t * Affine2::Translate(c) * Affine2::Scale({0.94f, 0.94f}) *
-                               Affine2::Translate(-c);
+                        here = t * DrawAffine::Translate(c) * DrawAffine::Scale({0.94f, 0.94f}) *
+                               DrawAffine::Translate(-c);
                         shade *= 0.78f;
                         break;
                     }
@@ -227,7 +227,7 @@ void BuildUIDrawList(const Runtime& runtime, DrawList& list) {
         Walk walk{list, defaultFont};
         // Groups above the canvas count too.
         float above = canvas->Object().Parent() != nullptr ? GroupAlpha(*canvas->Object().Parent()) : 1.0f;
-        walk.Visit(canvas->Object(), above, Affine2{}, 1.0f);
+        walk.Visit(canvas->Object(), above, DrawAffine{}, 1.0f);
     }
 }
 

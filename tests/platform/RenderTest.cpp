@@ -7,11 +7,13 @@
 #include <fstream>
 
 #include "UITestScene.hpp"
+#include "platform/BoxCollider.hpp"
 #include "platform/Camera.hpp"
 #include "platform/DebugOverlay.hpp"
 #include "platform/Guides.hpp"
 #include "platform/LineRenderer.hpp"
 #include "platform/QuadRenderer.hpp"
+#include "platform/PhysicsInstall.hpp"
 #include "platform/Render.hpp"
 #include "platform/SpriteRenderer.hpp"
 #include "platform/Window.hpp"
@@ -358,6 +360,35 @@ TEST(RenderSprites, PngPicturesLoadAndBrokenFilesAreRefusedWithTheirName) {
         EXPECT_FALSE(Sprite::Load(root / "sprites" / bad, error)) << bad;
         EXPECT_NE(error.find(bad), std::string::npos) << error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RenderOverlay, ColliderOutlinesAreDrawnWhereTheCollidersAre) {
+    World w;
+    InstallPhysics(*w.s.rt);
+    GameObject* floor = w.s.rt->CreateObject("Floor");
+    floor->transform.SetPosition({3, -2, 0});
+    floor->transform.SetLocalScale({4, 1, 1});
+    floor->AddComponent<BoxCollider>();
+    w.s.rt->Step();
+    w.s.rt->GetSystem<DebugOverlay>()->enabled = true;
+    FrameLists f = w.Frame();
+    ASSERT_EQ(f.overlayWorld.items.size(), 4u);  // the box's four sides
+    WorldBox around{f.overlayWorld.items[0].corners[0], f.overlayWorld.items[0].corners[0]};
+    for (const DrawItem& it : f.overlayWorld.items) {
+        for (Vec2 p : it.corners) {
+            around.min = {std::min(around.min.x, p.x), std::min(around.min.y, p.y)};
+            around.max = {std::max(around.max.x, p.x), std::max(around.max.y, p.y)};
+        }
+    }
+    // The strokes are two screen pixels wide: 2/72 of a unit at this zoom.
+    EXPECT_NEAR(around.min.x, 1 - 1.0f / 72, 1e-3f);
+    EXPECT_NEAR(around.max.x, 5 + 1.0f / 72, 1e-3f);
+    EXPECT_NEAR(around.min.y, -2.5f - 1.0f / 72, 1e-3f);
+    EXPECT_NEAR(around.max.y, -1.5f + 1.0f / 72, 1e-3f);
 }
 
 }  // namespace

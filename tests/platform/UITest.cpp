@@ -346,3 +346,39 @@ TEST(UIScenes, ScreenComponentsReadFromSceneFilesAndBadValuesAreNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UIRouting, ACanvasWithAHigherSortingOrderIsOnTop) {
+    Screen s;
+    GameObject* low = s.Panel("Game", {0, 0}, {1280, 720});
+    auto* lowProbe = low->AddComponent<TouchProbe>();
+    GameObject* adCanvas = s.rt->CreateObject("AdCanvas");
+    auto* canvas = adCanvas->AddComponent<Canvas>();
+    GameObject* ad = s.Panel("Banner", {0, 0}, {1280, 100}, adCanvas);
+    auto* adProbe = ad->AddComponent<TouchProbe>();
+    canvas->sortingOrder = -1;  // below the game's canvas, despite coming later
+    s.Tap(1, {640, 50});
+    EXPECT_EQ(lowProbe->seen.size(), 3u);
+    EXPECT_TRUE(adProbe->seen.empty());
+    canvas->sortingOrder = 1;
+    s.Tap(1, {640, 50});
+    EXPECT_EQ(lowProbe->seen.size(), 3u);
+    EXPECT_EQ(adProbe->seen.size(), 3u);
+}
+
+TEST(UIRouting, AReleaseAfterThePressedAreaWasHiddenIsNoClick) {
+    Routing r;
+    r.s.Pointer(PointerPhase::Down, 1, {300, 300});
+    r.frontGroup->alpha = 0;  // the panel closed under the finger
+    r.s.Pointer(PointerPhase::Up, 1, {300, 300});
+    EXPECT_EQ(r.front->seen, (std::vector<std::string>{"down 1 (300,300)", "up 1 (300,300)"}));
+    r.frontGroup->alpha = 1;
+    r.s.Pointer(PointerPhase::Down, 2, {300, 300});
+    r.front->Object().SetActive(false);  // switched off while pressed: hears nothing more
+    r.s.Pointer(PointerPhase::Up, 2, {300, 300});
+    EXPECT_EQ(r.front->seen.size(), 3u);  // only the second press
+    EXPECT_TRUE(r.back->seen.empty());
+}
+
+}  // namespace
