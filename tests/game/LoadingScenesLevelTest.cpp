@@ -6,6 +6,7 @@
 #include "game/GameManager.hpp"
 #include "game/GameTestSupport.hpp"
 #include "game/LoadingScenesLevel.hpp"
+#include "platform/SceneFile.hpp"
 #include "platform/UIGroup.hpp"
 #include "platform/UIImage.hpp"
 #include "platform/UIText.hpp"
@@ -249,6 +250,31 @@ TEST_F(Loading, AScreenWithoutAGroupStillLoadsInTheSameTime) {
     EXPECT_EQ(FramesUntil([&] { return rt->log.Contains("Main Menu"); }), 50);
     rt->Step(100);
     EXPECT_EQ(GameManager::gameStatus, GameStatus::MenuLevel);
+}
+
+}  // namespace
+}  // namespace silkline
+
+namespace silkline {
+namespace {
+
+// A scene the project lists whose file turns out to be unusable only once the load has begun.
+class LoadingABrokenSceneFile : public Loading {
+protected:
+    void Configure(engine::RuntimeOptions& options) override {
+        options.project.scenes = {{"Broken", "scenes/no_such_scene_file.json"}};
+    }
+};
+
+TEST_F(LoadingABrokenSceneFile, LeavesTheScreenUpWithTheStatusAtLoading) {
+    engine::InstallSceneFiles(*rt);
+    gm->LoadingNewLevel(LevelProperty("Broken", "", {}));
+    rt->Step(200);
+    EXPECT_TRUE(rt->log.Contains("Broken"));
+    EXPECT_TRUE(rt->log.Contains("loi load scene"));
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::Loading);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(rt->RoutineCount(), 0u);
 }
 
 }  // namespace
