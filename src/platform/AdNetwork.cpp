@@ -14,9 +14,12 @@ namespace engine {
 
 const char* AdPlacement::Prefix() const {
     switch (format_) {
-        case AdFormat::Banner: return "banner";
-        case AdFormat::Interstitial: return "interstitial";
-        case AdFormat::RewardedVideo: return "rewarded";
+        case AdFormat::Banner:
+            return "banner";
+        case AdFormat::Interstitial:
+            return "interstitial";
+        case AdFormat::RewardedVideo:
+            return "rewarded";
     }
     return "ad";
 }
@@ -62,7 +65,7 @@ void AdPlacement::Destroy() {
 
 float AdPlacement::Remaining() const {
     if (state_ != AdState::Showing) return 0.0f;
-    const float length = format_ == AdFormat::Interstitial ? network_.settings.interstitialLength
+    const float length = format_ == AdFormat::Interstitial    ? network_.settings.interstitialLength
                          : format_ == AdFormat::RewardedVideo ? network_.settings.rewardedLength
                                                               : 0.0f;
     return std::max(0.0f, length - static_cast<float>(network_.Now() - shownAt_));
@@ -82,14 +85,19 @@ AdNetwork::~AdNetwork() = default;
 
 AdPlacement& AdNetwork::Placement(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner: return banner_;
-        case AdFormat::Interstitial: return interstitial_;
-        case AdFormat::RewardedVideo: return rewarded_;
+        case AdFormat::Banner:
+            return banner_;
+        case AdFormat::Interstitial:
+            return interstitial_;
+        case AdFormat::RewardedVideo:
+            return rewarded_;
     }
     return banner_;
 }
 
-double AdNetwork::Now() const { return runtime_ != nullptr ? runtime_->time.time : 0.0; }
+double AdNetwork::Now() const {
+    return runtime_ != nullptr ? runtime_->time.time : 0.0;
+}
 
 void AdNetwork::Record(const std::string& event) {
     recorded_.push_back(RecordedAdEvent{Now(), event});
@@ -134,8 +142,10 @@ void AdNetwork::UpdatePanel(AdPlacement& p) {
     if (panel == nullptr || p.format_ == AdFormat::Banner) return;
     const int seconds = static_cast<int>(std::ceil(p.Remaining()));
     std::string text;
-    if (p.format_ == AdFormat::Interstitial) text = "Closes in " + std::to_string(seconds);
-    else text = p.rewardPaid_ ? "Reward earned - close the video" : "Reward in " + std::to_string(seconds);
+    if (p.format_ == AdFormat::Interstitial)
+        text = "Closes in " + std::to_string(seconds);
+    else
+        text = p.rewardPaid_ ? "Reward earned - close the video" : "Reward in " + std::to_string(seconds);
     AdPanel::SetCountdown(*panel, text);
 }
 
@@ -162,7 +172,8 @@ void AdNetwork::OnAnimate(float) {
         const double shown = now - p->shownAt_;
         if (p->format_ == AdFormat::Interstitial && shown >= settings.interstitialLength) {
             FinishClose(*p);
-        } else if (p->format_ == AdFormat::RewardedVideo && !p->rewardPaid_ && shown >= settings.rewardedLength) {
+        } else if (p->format_ == AdFormat::RewardedVideo && !p->rewardPaid_ &&
+                   shown >= settings.rewardedLength) {
             PayReward(*p);
         } else {
             UpdatePanel(*p);
@@ -186,13 +197,16 @@ void AdNetwork::Finish(AdFormat format) {
     FinishClose(p);
 }
 
-void AdNetwork::CloseShown(AdFormat format) { Placement(format).Close(); }
+void AdNetwork::CloseShown(AdFormat format) {
+    Placement(format).Close();
+}
 
 // ---------------------------------------------------------------- installation
 
 void InstallAdNetwork(Runtime& runtime, PresentationMode mode) {
     if (runtime.GetSystem<AdNetwork>() == nullptr) runtime.AddSystem<AdNetwork>(mode);
-    if (runtime.GetSystem<WebOpener>() == nullptr) runtime.AddSystem<WebOpener>(mode == PresentationMode::Windowed);
+    if (runtime.GetSystem<WebOpener>() == nullptr)
+        runtime.AddSystem<WebOpener>(mode == PresentationMode::Windowed);
 }
 
 const std::vector<RecordedAdEvent>& RecordedAds(Runtime& runtime) {

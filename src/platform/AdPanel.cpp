@@ -50,7 +50,7 @@ void AdPanel::Close() {
 
 GameObject* AdPanel::Build(Runtime& rt, AdFormat format) {
     const Color light{0.95f, 0.95f, 0.95f, 1.0f};
-    const char* name = format == AdFormat::Banner ? "AdBanner"
+    const char* name = format == AdFormat::Banner         ? "AdBanner"
                        : format == AdFormat::Interstitial ? "AdInterstitial"
                                                           : "AdRewardedVideo";
     rt.BeginBatch();
@@ -74,8 +74,9 @@ GameObject* AdPanel::Build(Runtime& rt, AdFormat format) {
         GameObject* backdrop = rt.CreateObject("Backdrop", root);
         AddRect(*backdrop, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         backdrop->AddComponent<UIImage>()->color = {0.05f, 0.06f, 0.08f, 0.94f};
-        AddText(rt, *backdrop, "Title", format == AdFormat::Interstitial ? "Test advertisement" : "Test rewarded video",
-                56, {0, 80}, light);
+        AddText(rt, *backdrop, "Title",
+                format == AdFormat::Interstitial ? "Test advertisement" : "Test rewarded video", 56, {0, 80},
+                light);
         AddText(rt, *backdrop, "Countdown", "", 40, {0, -20}, {0.85f, 0.85f, 0.55f, 1.0f});
         GameObject* close = rt.CreateObject("Close", backdrop);
         AddRect(*close, {1, 1}, {1, 1}, {1, 1}, {-24, -24}, {110, 110});

@@ -36,7 +36,9 @@ struct Reader {
     static std::string Join(const std::string& where, const std::string& key) {
         return where.empty() ? key : where + "." + key;
     }
-    static std::string Index(const std::string& where, std::size_t i) { return where + "[" + std::to_string(i) + "]"; }
+    static std::string Index(const std::string& where, std::size_t i) {
+        return where + "[" + std::to_string(i) + "]";
+    }
     bool Number(const Json& j, const std::string& where, float& out) {
         if (!j.is_number()) return Fail(where, "expected a number, got " + DescribeJson(j));
         double d = j.get<double>();
@@ -60,7 +62,9 @@ bool IsNumberList(const Json& j) {
     return true;
 }
 
-bool IsColorText(const Json& j, Color& out) { return j.is_string() && ParseColor(j.get<std::string>(), out); }
+bool IsColorText(const Json& j, Color& out) {
+    return j.is_string() && ParseColor(j.get<std::string>(), out);
+}
 
 // Checks a track key's value against what the track drives.
 bool CheckTrackValue(Reader& r, const AnimationTrack& track, const Json& value, const std::string& where,
@@ -74,7 +78,8 @@ bool CheckTrackValue(Reader& r, const AnimationTrack& track, const Json& value, 
         case TrackTarget::LocalRotation:
             if (value.is_number() || (IsNumberList(value) && value.size() == 3)) return true;
             return r.Fail(where, "expected an angle or three angles, got " + DescribeJson(value));
-        case TrackTarget::ComponentField: break;
+        case TrackTarget::ComponentField:
+            break;
     }
     // Read into a spare component of the type: the field's own reader says what fits.
     const TypeInfo* type = TypeRegistry::Instance().Find(track.componentType);
@@ -85,23 +90,31 @@ bool CheckTrackValue(Reader& r, const AnimationTrack& track, const Json& value, 
     return true;
 }
 
-bool ParseTrack(Reader& r, const Json& j, const std::string& where, const AssetLookup& assets, AnimationTrack& out) {
+bool ParseTrack(Reader& r, const Json& j, const std::string& where, const AssetLookup& assets,
+                AnimationTrack& out) {
     if (!j.is_object()) return r.Fail(where, "expected an object, got " + DescribeJson(j));
     if (!r.Keys(j, where, {"property", "keys"})) return false;
     if (!j.contains("property") || !j["property"].is_string())
-        return r.Fail(Reader::Join(where, "property"), "expected a property such as \"transform.localScale\"");
+        return r.Fail(Reader::Join(where, "property"),
+                      "expected a property such as \"transform.localScale\"");
     out.property = j["property"].get<std::string>();
     const std::string propWhere = Reader::Join(where, "property");
     auto dot = out.property.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == out.property.size())
-        return r.Fail(propWhere, "expected \"Type.field\" or \"transform.localPosition\", got \"" + out.property + "\"");
+        return r.Fail(propWhere,
+                      "expected \"Type.field\" or \"transform.localPosition\", got \"" + out.property + "\"");
     const std::string owner = out.property.substr(0, dot);
     const std::string field = out.property.substr(dot + 1);
     if (owner == "transform") {
-        if (field == "localPosition") out.target = TrackTarget::LocalPosition;
-        else if (field == "localRotation") out.target = TrackTarget::LocalRotation;
-        else if (field == "localScale") out.target = TrackTarget::LocalScale;
-        else return r.Fail(propWhere, "the transform has localPosition, localRotation and localScale, not \"" + field + "\"");
+        if (field == "localPosition")
+            out.target = TrackTarget::LocalPosition;
+        else if (field == "localRotation")
+            out.target = TrackTarget::LocalRotation;
+        else if (field == "localScale")
+            out.target = TrackTarget::LocalScale;
+        else
+            return r.Fail(propWhere, "the transform has localPosition, localRotation and localScale, not \"" +
+                                         field + "\"");
     } else {
         const TypeInfo* type = TypeRegistry::Instance().Find(owner);
         if (type == nullptr) return r.Fail(propWhere, "unknown component type \"" + owner + "\"");
@@ -127,7 +140,8 @@ bool ParseTrack(Reader& r, const Json& j, const std::string& where, const AssetL
         TrackKey key;
         if (!r.Number(k[0], kw, key.t)) return false;
         if (key.t < 0) return r.Fail(kw, "a time cannot be negative");
-        if (!out.keys.empty() && key.t <= out.keys.back().t) return r.Fail(kw, "keys must be in increasing time order");
+        if (!out.keys.empty() && key.t <= out.keys.back().t)
+            return r.Fail(kw, "keys must be in increasing time order");
         key.value = k[1];
         if (!CheckTrackValue(r, out, key.value, kw, assets)) return false;
         out.keys.push_back(std::move(key));
@@ -141,7 +155,8 @@ Json AnimationTrack::Sample(float t) const {
     if (keys.empty()) return nullptr;
     if (t <= keys.front().t) return keys.front().value;
     if (t >= keys.back().t) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float time, const TrackKey& k) { return time < k.t; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), t,
+                                 [](float time, const TrackKey& k) { return time < k.t; });
     const TrackKey& a = *(next - 1);
     const TrackKey& b = *next;
     const float span = b.t - a.t;
@@ -161,7 +176,8 @@ Json AnimationTrack::Sample(float t) const {
     Color ca;
     Color cb;
     if (IsColorText(a.value, ca) && IsColorText(b.value, cb)) {
-        Color c{ca.r + (cb.r - ca.r) * f, ca.g + (cb.g - ca.g) * f, ca.b + (cb.b - ca.b) * f, ca.a + (cb.a - ca.a) * f};
+        Color c{ca.r + (cb.r - ca.r) * f, ca.g + (cb.g - ca.g) * f, ca.b + (cb.b - ca.b) * f,
+                ca.a + (cb.a - ca.a) * f};
         return FormatColor(c);
     }
     return a.value;
@@ -169,12 +185,18 @@ Json AnimationTrack::Sample(float t) const {
 
 bool AnimatorCondition::Holds(double current) const {
     switch (op) {
-        case ConditionOp::Equal: return current == value;
-        case ConditionOp::NotEqual: return current != value;
-        case ConditionOp::Less: return current < value;
-        case ConditionOp::Greater: return current > value;
-        case ConditionOp::LessEqual: return current <= value;
-        case ConditionOp::GreaterEqual: return current >= value;
+        case ConditionOp::Equal:
+            return current == value;
+        case ConditionOp::NotEqual:
+            return current != value;
+        case ConditionOp::Less:
+            return current < value;
+        case ConditionOp::Greater:
+            return current > value;
+        case ConditionOp::LessEqual:
+            return current <= value;
+        case ConditionOp::GreaterEqual:
+            return current >= value;
     }
     return false;
 }
@@ -191,8 +213,9 @@ const AnimatorParameter* AnimatorController::FindParameter(std::string_view name
     return nullptr;
 }
 
-std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::string& file, const std::string& where,
-                                                  bool standalone, const AssetLookup& assets, std::string& error) {
+std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::string& file,
+                                                  const std::string& where, bool standalone,
+                                                  const AssetLookup& assets, std::string& error) {
     Reader r{file, error};
     if (!doc.is_object()) {
         r.Fail(where, "expected a clip object, got " + DescribeJson(doc));
@@ -204,8 +227,8 @@ std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::st
             return nullptr;
         }
         if (doc["format"] != kClipFormat) {
-            r.Fail(Reader::Join(where, "format"), "unknown format " + DescribeJson(doc["format"]) + ", expected \"" +
-                                                     kClipFormat + "\"");
+            r.Fail(Reader::Join(where, "format"),
+                   "unknown format " + DescribeJson(doc["format"]) + ", expected \"" + kClipFormat + "\"");
             return nullptr;
         }
         if (!r.Keys(doc, where, {"format", "length", "loop", "frames", "tracks", "events"})) return nullptr;
@@ -245,7 +268,8 @@ std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::st
             if (assets) {
                 std::string err;
                 if (!assets(frame.sprite, typeid(Sprite), err)) {
-                    r.Fail(Reader::Join(w, "sprite"), err.empty() ? "missing asset \"" + frame.sprite + "\"" : err);
+                    r.Fail(Reader::Join(w, "sprite"),
+                           err.empty() ? "missing asset \"" + frame.sprite + "\"" : err);
                     return nullptr;
                 }
             }
@@ -293,8 +317,8 @@ std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::st
             if (e.contains("argument")) {
                 const Json& a = e["argument"];
                 if (!(a.is_null() || a.is_number() || a.is_string() || a.is_boolean())) {
-                    r.Fail(Reader::Join(w, "argument"), "expected a whole number, a number or a text, got " +
-                                                           DescribeJson(a));
+                    r.Fail(Reader::Join(w, "argument"),
+                           "expected a whole number, a number or a text, got " + DescribeJson(a));
                     return nullptr;
                 }
                 ev.argument = a;
@@ -323,8 +347,8 @@ std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::st
 }
 
 std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, const std::string& file,
-                                                            const ClipResolver& clips, const AssetLookup& assets,
-                                                            std::string& error) {
+                                                            const ClipResolver& clips,
+                                                            const AssetLookup& assets, std::string& error) {
     Reader r{file, error};
     if (!doc.is_object()) {
         r.Fail("", "expected an animator object, got " + DescribeJson(doc));
@@ -335,7 +359,8 @@ std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, con
         return nullptr;
     }
     if (doc["format"] != kAnimatorFormat) {
-        r.Fail("format", "unknown format " + DescribeJson(doc["format"]) + ", expected \"" + kAnimatorFormat + "\"");
+        r.Fail("format",
+               "unknown format " + DescribeJson(doc["format"]) + ", expected \"" + kAnimatorFormat + "\"");
         return nullptr;
     }
     if (!r.Keys(doc, "", {"format", "parameters", "defaultState", "states", "transitions"})) return nullptr;
@@ -352,12 +377,16 @@ std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, con
             AnimatorParameter p;
             p.name = it.key();
             const Json& v = it.value();
-            if (v.is_boolean()) p.defaultValue = {AnimatorParameterType::Bool, v.get<bool>() ? 1.0 : 0.0};
-            else if (v.is_number_integer()) p.defaultValue = {AnimatorParameterType::Int, v.get<double>()};
-            else if (v.is_number_float()) p.defaultValue = {AnimatorParameterType::Float, v.get<double>()};
+            if (v.is_boolean())
+                p.defaultValue = {AnimatorParameterType::Bool, v.get<bool>() ? 1.0 : 0.0};
+            else if (v.is_number_integer())
+                p.defaultValue = {AnimatorParameterType::Int, v.get<double>()};
+            else if (v.is_number_float())
+                p.defaultValue = {AnimatorParameterType::Float, v.get<double>()};
             else {
-                r.Fail("parameters." + p.name, "expected a default of true/false, a number with a point or a whole number, got " +
-                                                   DescribeJson(v));
+                r.Fail("parameters." + p.name,
+                       "expected a default of true/false, a number with a point or a whole number, got " +
+                           DescribeJson(v));
                 return nullptr;
             }
             c->parameters.push_back(std::move(p));
@@ -387,7 +416,9 @@ std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, con
             std::string clipError;
             state.clip = clips ? clips(cj.get<std::string>(), clipError) : nullptr;
             if (!state.clip) {
-                r.Fail(w + ".clip", clipError.empty() ? "cannot read the clip \"" + cj.get<std::string>() + "\"" : clipError);
+                r.Fail(w + ".clip", clipError.empty()
+                                        ? "cannot read the clip \"" + cj.get<std::string>() + "\""
+                                        : clipError);
                 return nullptr;
             }
         } else {
@@ -459,13 +490,15 @@ std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, con
             if (t.contains("when")) {
                 const Json& when = t["when"];
                 if (!when.is_array()) {
-                    r.Fail(w + ".when", "expected a list of [parameter, operator, value], got " + DescribeJson(when));
+                    r.Fail(w + ".when",
+                           "expected a list of [parameter, operator, value], got " + DescribeJson(when));
                     return nullptr;
                 }
                 for (std::size_t k = 0; k < when.size(); ++k) {
                     const std::string cw = Reader::Index(w + ".when", k);
                     const Json& cond = when[k];
-                    if (!cond.is_array() || cond.size() != 3 || !cond[0].is_string() || !cond[1].is_string()) {
+                    if (!cond.is_array() || cond.size() != 3 || !cond[0].is_string() ||
+                        !cond[1].is_string()) {
                         r.Fail(cw, "expected [parameter, operator, value], got " + DescribeJson(cond));
                         return nullptr;
                     }
@@ -478,8 +511,9 @@ std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, con
                     }
                     const std::string op = cond[1].get<std::string>();
                     static const std::pair<const char*, ConditionOp> kOps[] = {
-                        {"==", ConditionOp::Equal}, {"!=", ConditionOp::NotEqual},  {"<", ConditionOp::Less},
-                        {">", ConditionOp::Greater}, {"<=", ConditionOp::LessEqual}, {">=", ConditionOp::GreaterEqual}};
+                        {"==", ConditionOp::Equal},     {"!=", ConditionOp::NotEqual},
+                        {"<", ConditionOp::Less},       {">", ConditionOp::Greater},
+                        {"<=", ConditionOp::LessEqual}, {">=", ConditionOp::GreaterEqual}};
                     bool known = false;
                     for (const auto& [name, value] : kOps) {
                         if (op == name) {

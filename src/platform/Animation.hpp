@@ -116,21 +116,23 @@ public:
 };
 
 // Finds an asset by path and kind; null with error set when it is missing or unreadable.
-using AssetLookup = std::function<std::shared_ptr<void>(const std::string& path, std::type_index kind, std::string& error)>;
+using AssetLookup =
+    std::function<std::shared_ptr<void>(const std::string& path, std::type_index kind, std::string& error)>;
 
 // Finds a clip file named inside an animator file; null with error set when it cannot be read.
-using ClipResolver = std::function<std::shared_ptr<const AnimationClip>(const std::string& path, std::string& error)>;
+using ClipResolver =
+    std::function<std::shared_ptr<const AnimationClip>(const std::string& path, std::string& error)>;
 
 // Reads an animator document. Errors read "FILE: PATH: message" with PATH inside the document
 // (for example "states.Idle.clip.frames[0].t"). Pictures and the values of component tracks are
 // checked through assets when it is given.
 std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, const std::string& file,
-                                                            const ClipResolver& clips, const AssetLookup& assets,
-                                                            std::string& error);
+                                                            const ClipResolver& clips,
+                                                            const AssetLookup& assets, std::string& error);
 // Reads a clip document ("silkline-clip/1"), or the inline clip object of a state when
 // standalone is false (no format key needed).
-std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::string& file, const std::string& where,
-                                                  bool standalone, const AssetLookup& assets,
-                                                  std::string& error);
+std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::string& file,
+                                                  const std::string& where, bool standalone,
+                                                  const AssetLookup& assets, std::string& error);
 
 }  // namespace engine

@@ -10,11 +10,13 @@ void DirectReadContext::Fail(const std::string& message) {
 }
 
 GameObject* DirectReadContext::Find(const std::string& path) const {
-    if (!path.empty() && path.front() == '/') return Runtime::Exists() ? Runtime::Get().FindObject(path) : nullptr;
+    if (!path.empty() && path.front() == '/')
+        return Runtime::Exists() ? Runtime::Get().FindObject(path) : nullptr;
     return base_ != nullptr ? base_->FindPath(path) : nullptr;
 }
 
-void DirectReadContext::ResolveObject(const std::string& path, std::function<std::string(GameObject*)> assign) {
+void DirectReadContext::ResolveObject(const std::string& path,
+                                      std::function<std::string(GameObject*)> assign) {
     GameObject* o = Find(path);
     if (o == nullptr) {
         Fail("no object at \"" + path + "\"");
@@ -49,12 +51,14 @@ void DirectReadContext::ResolveComponent(const std::string& path, const std::str
     if (std::string err = assign(found); !err.empty()) Fail(err);
 }
 
-void DirectReadContext::ResolveTemplate(const std::string& ref, std::function<std::string(GameObject*)> assign) {
+void DirectReadContext::ResolveTemplate(const std::string& ref,
+                                        std::function<std::string(GameObject*)> assign) {
     // Only objects that exist already can be named here.
     ResolveObject(ref, std::move(assign));
 }
 
-std::shared_ptr<void> DirectReadContext::LoadAsset(const std::string& path, std::type_index kind, std::string& error) {
+std::shared_ptr<void> DirectReadContext::LoadAsset(const std::string& path, std::type_index kind,
+                                                   std::string& error) {
     if (!assets_) {
         error = "assets cannot be loaded here (\"" + path + "\")";
         return nullptr;

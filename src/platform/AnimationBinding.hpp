@@ -28,7 +28,8 @@ public:
     void ResolveComponent(const std::string& path, const std::string& type,
                           std::function<std::string(Component*)> assign) override;
     void ResolveTemplate(const std::string& ref, std::function<std::string(GameObject*)> assign) override;
-    std::shared_ptr<void> LoadAsset(const std::string& path, std::type_index kind, std::string& error) override;
+    std::shared_ptr<void> LoadAsset(const std::string& path, std::type_index kind,
+                                    std::string& error) override;
 
     [[nodiscard]] const std::string& Error() const { return error_; }
 

@@ -47,7 +47,8 @@ std::string AssetLabel(Runtime& rt, const std::filesystem::path& file) {
     return rel.empty() || *rel.begin() == ".." ? file.string() : rel.generic_string();
 }
 
-bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, Json& out, std::string& error) {
+bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, Json& out,
+                  std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = label + ": cannot be read";
@@ -67,21 +68,26 @@ bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, J
 void InstallAnimationSystem(Runtime& runtime) {
     if (runtime.GetSystem<AnimationSystem>() == nullptr) runtime.AddSystem<AnimationSystem>();
     Runtime* rt = &runtime;
-    runtime.assets().SetLoader(typeid(AnimationClip), [rt](const std::filesystem::path& file, std::string& error) {
-        const std::string label = AssetLabel(*rt, file);
-        Json doc;
-        if (!ReadJsonFile(file, label, doc, error)) return std::shared_ptr<void>();
-        return std::static_pointer_cast<void>(ParseAnimationClip(doc, label, "", true, RuntimeAssets(*rt), error));
-    });
-    runtime.assets().SetLoader(typeid(AnimatorController), [rt](const std::filesystem::path& file, std::string& error) {
-        const std::string label = AssetLabel(*rt, file);
-        Json doc;
-        if (!ReadJsonFile(file, label, doc, error)) return std::shared_ptr<void>();
-        ClipResolver clips = [rt](const std::string& path, std::string& err) -> std::shared_ptr<const AnimationClip> {
-            return rt->assets().Load<AnimationClip>(path, err);
-        };
-        return std::static_pointer_cast<void>(ParseAnimatorController(doc, label, clips, RuntimeAssets(*rt), error));
-    });
+    runtime.assets().SetLoader(typeid(AnimationClip),
+                               [rt](const std::filesystem::path& file, std::string& error) {
+                                   const std::string label = AssetLabel(*rt, file);
+                                   Json doc;
+                                   if (!ReadJsonFile(file, label, doc, error)) return std::shared_ptr<void>();
+                                   return std::static_pointer_cast<void>(
+                                       ParseAnimationClip(doc, label, "", true, RuntimeAssets(*rt), error));
+                               });
+    runtime.assets().SetLoader(
+        typeid(AnimatorController), [rt](const std::filesystem::path& file, std::string& error) {
+            const std::string label = AssetLabel(*rt, file);
+            Json doc;
+            if (!ReadJsonFile(file, label, doc, error)) return std::shared_ptr<void>();
+            ClipResolver clips = [rt](const std::string& path,
+                                      std::string& err) -> std::shared_ptr<const AnimationClip> {
+                return rt->assets().Load<AnimationClip>(path, err);
+            };
+            return std::static_pointer_cast<void>(
+                ParseAnimatorController(doc, label, clips, RuntimeAssets(*rt), error));
+        });
 }
 
 }  // namespace engine

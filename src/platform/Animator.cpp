@@ -24,18 +24,24 @@ constexpr int kMaxStatesPerFrame = 16;
 
 const char* TypeWord(AnimatorParameterType t) {
     switch (t) {
-        case AnimatorParameterType::Bool: return "a true/false";
-        case AnimatorParameterType::Float: return "a number";
-        case AnimatorParameterType::Int: return "a whole-number";
+        case AnimatorParameterType::Bool:
+            return "a true/false";
+        case AnimatorParameterType::Float:
+            return "a number";
+        case AnimatorParameterType::Int:
+            return "a whole-number";
     }
     return "a";
 }
 
 double Coerce(AnimatorParameterType type, double v) {
     switch (type) {
-        case AnimatorParameterType::Bool: return v != 0 ? 1.0 : 0.0;
-        case AnimatorParameterType::Int: return std::trunc(v);
-        case AnimatorParameterType::Float: return static_cast<double>(static_cast<float>(v));
+        case AnimatorParameterType::Bool:
+            return v != 0 ? 1.0 : 0.0;
+        case AnimatorParameterType::Int:
+            return std::trunc(v);
+        case AnimatorParameterType::Float:
+            return static_cast<double>(static_cast<float>(v));
     }
     return v;
 }
@@ -76,8 +82,8 @@ Animator::Param& Animator::ParamForWrite(const std::string& name, AnimatorParame
     Bind();
     if (Param* p = FindParam(name)) {
         if (p->value.type != type && reported_.insert("type:" + name).second) {
-            LogError("Animator on " + (HasObject() ? Object().Path() : std::string("?")) + ": \"" + name + "\" is " +
-                     TypeWord(p->value.type) + " parameter, set as " + TypeWord(type) + " one");
+            LogError("Animator on " + (HasObject() ? Object().Path() : std::string("?")) + ": \"" + name +
+                     "\" is " + TypeWord(p->value.type) + " parameter, set as " + TypeWord(type) + " one");
         }
         return *p;
     }
@@ -166,8 +172,8 @@ bool Animator::Play(const std::string& stateName) {
     Bind();
     const AnimatorState* s = bound_ ? bound_->FindState(stateName) : nullptr;
     if (s == nullptr) {
-        LogError("Animator on " + (HasObject() ? Object().Path() : std::string("?")) + ": no state \"" + stateName +
-                 "\" to play");
+        LogError("Animator on " + (HasObject() ? Object().Path() : std::string("?")) + ": no state \"" +
+                 stateName + "\" to play");
         return false;
     }
     EnterState(s);
@@ -318,10 +324,11 @@ void Animator::FireEvent(const AnimationEvent& e) {
         const TypeInfo* type = c->Type();
         if (type != nullptr && type->FindMethod(e.method) != nullptr) receivers.emplace_back(c.get());
     }
-    const std::string where = "Animator on " + Object().Path() + ": event \"" + e.method + "\" of state \"" +
-                              state_->name + "\"";
+    const std::string where =
+        "Animator on " + Object().Path() + ": event \"" + e.method + "\" of state \"" + state_->name + "\"";
     if (receivers.empty()) {
-        if (reported_.insert("event:" + e.method).second) LogError(where + ": no component on the object has that operation");
+        if (reported_.insert("event:" + e.method).second)
+            LogError(where + ": no component on the object has that operation");
         return;
     }
     for (const auto& h : receivers) {
@@ -337,8 +344,10 @@ void Animator::ApplyPose() {
     const AnimationClip& clip = *state_->clip;
     if (clip.frames.empty() && clip.tracks.empty()) return;
     double t = stateTime_;
-    if (state_->loop && clip.length > 0) t = std::fmod(t, static_cast<double>(clip.length));
-    else t = std::min(t, static_cast<double>(clip.length));
+    if (state_->loop && clip.length > 0)
+        t = std::fmod(t, static_cast<double>(clip.length));
+    else
+        t = std::min(t, static_cast<double>(clip.length));
     const float at = static_cast<float>(t);
     GameObject& object = Object();
     AssetLookup assets = Runtime::Exists() ? RuntimeAssets(Runtime::Get()) : AssetLookup();
@@ -379,24 +388,30 @@ void Animator::ApplyPose() {
             case TrackTarget::LocalPosition:
                 object.transform.SetLocalPosition(vec(object.transform.LocalPosition()));
                 break;
-            case TrackTarget::LocalScale: object.transform.SetLocalScale(vec(object.transform.LocalScale())); break;
+            case TrackTarget::LocalScale:
+                object.transform.SetLocalScale(vec(object.transform.LocalScale()));
+                break;
             case TrackTarget::LocalRotation: {
                 Vec3 euler = object.transform.LocalEulerAngles();
-                if (value.is_number()) euler.z = value.get<float>();
-                else euler = vec(euler);
+                if (value.is_number())
+                    euler.z = value.get<float>();
+                else
+                    euler = vec(euler);
                 object.transform.SetLocalEulerAngles(euler);
                 break;
             }
             case TrackTarget::ComponentField: {
                 auto targets = ComponentsOfType(object, track.componentType);
                 if (targets.empty() && reported_.insert("track:" + track.property).second) {
-                    LogError("Animator on " + object.Path() + ": track \"" + track.property + "\" of state \"" +
-                             state_->name + "\": the object has no " + track.componentType);
+                    LogError("Animator on " + object.Path() + ": track \"" + track.property +
+                             "\" of state \"" + state_->name + "\": the object has no " +
+                             track.componentType);
                 }
                 for (Component* c : targets) {
                     std::string err = WriteField(*c, track.field, value, &object, assets);
                     if (!err.empty() && reported_.insert("track:" + track.property).second) {
-                        LogError("Animator on " + object.Path() + ": track \"" + track.property + "\": " + err);
+                        LogError("Animator on " + object.Path() + ": track \"" + track.property +
+                                 "\": " + err);
                     }
                 }
                 break;

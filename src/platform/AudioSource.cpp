@@ -15,7 +15,9 @@ SILKLINE_COMPONENT(AudioSource, t.Field("clip", &AudioSource::clip)
 
 namespace {
 
-AudioSystem* Mixer() { return Runtime::Exists() ? Runtime::Get().GetSystem<AudioSystem>() : nullptr; }
+AudioSystem* Mixer() {
+    return Runtime::Exists() ? Runtime::Get().GetSystem<AudioSystem>() : nullptr;
+}
 
 }  // namespace
 
@@ -63,6 +65,8 @@ void AudioSource::OnBegin() {
     if (playOnBegin) Play();
 }
 
-void AudioSource::OnDeactivate() { Stop(); }
+void AudioSource::OnDeactivate() {
+    Stop();
+}
 
 }  // namespace engine

@@ -64,13 +64,15 @@ void AudioSystem::Attach(Runtime& runtime) {
         }
         if (!device_) runtime.log.Error("sound: no audio device (" + why + "); sounds are only recorded");
     }
-    runtime.assets().SetLoader(typeid(AudioClip), [this, &runtime](const std::filesystem::path& file, std::string& error) {
-        std::filesystem::path rel = file.lexically_relative(runtime.assets().Root());
-        return std::static_pointer_cast<void>(LoadClip(file.string(), rel.generic_string(), error));
-    });
+    runtime.assets().SetLoader(
+        typeid(AudioClip), [this, &runtime](const std::filesystem::path& file, std::string& error) {
+            std::filesystem::path rel = file.lexically_relative(runtime.assets().Root());
+            return std::static_pointer_cast<void>(LoadClip(file.string(), rel.generic_string(), error));
+        });
 }
 
-std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& file, const std::string& path, std::string& error) {
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& file, const std::string& path,
+                                                 std::string& error) {
     auto clip = std::make_shared<AudioClip>();
     clip->path = path;
     if (device_) {
@@ -79,14 +81,17 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& file, const 
             error = path + ": not a sound SDL2_mixer can read (" + Mix_GetError() + ")";
             return nullptr;
         }
-        const double bytesPerSecond = static_cast<double>(device_->frequency) * device_->channels * device_->bytesPerSample;
+        const double bytesPerSecond =
+            static_cast<double>(device_->frequency) * device_->channels * device_->bytesPerSample;
         clip->length = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0;
         std::shared_ptr<Device> keep = device_;
-        clip->native_ = std::shared_ptr<void>(chunk, [keep](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+        clip->native_ =
+            std::shared_ptr<void>(chunk, [keep](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
         return clip;
     }
     std::string ext = std::filesystem::path(file).extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (ext == ".wav") {
         std::string why;
         if (!ReadWaveLength(file, clip->length, why)) {
@@ -100,7 +105,9 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& file, const 
     return clip;
 }
 
-double AudioSystem::Now() const { return runtime_ != nullptr ? runtime_->time.time : 0.0; }
+double AudioSystem::Now() const {
+    return runtime_ != nullptr ? runtime_->time.time : 0.0;
+}
 
 bool AudioSystem::Sounding(const Voice& v, int channel) const {
     if (!v.busy || !v.clip) return false;
@@ -131,13 +138,16 @@ void AudioSystem::Play(AudioSource& source, const std::shared_ptr<AudioClip>& cl
     if (!oneShot) {
         // A source plays one clip of its own at a time; a new Play replaces the last.
         for (int ch = 0; ch < kChannels; ++ch) {
-            if (voices_[ch].busy && !voices_[ch].oneShot && voices_[ch].source.Get() == &source) StopChannel(ch);
+            if (voices_[ch].busy && !voices_[ch].oneShot && voices_[ch].source.Get() == &source)
+                StopChannel(ch);
         }
     }
     const bool music = loop && !oneShot;
     int channel = kMusicChannel;
-    if (music) StopChannel(kMusicChannel);
-    else channel = FreeEffectsChannel();
+    if (music)
+        StopChannel(kMusicChannel);
+    else
+        channel = FreeEffectsChannel();
 
     Voice& v = voices_[channel];
     v.source.Reset(&source);
@@ -151,7 +161,8 @@ void AudioSystem::Play(AudioSource& source, const std::shared_ptr<AudioClip>& cl
     const float volume = source.volume * volumeScale;
     if (device_ && clip->Native() != nullptr) {
         Mix_Volume(channel, MixVolume(volume));
-        if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip->Native()), music ? -1 : 0) < 0 && !playFailed_) {
+        if (Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(clip->Native()), music ? -1 : 0) < 0 &&
+            !playFailed_) {
             playFailed_ = true;  // once: a failing mixer would otherwise fill the log
             runtime_->log.Error("sound: cannot play " + clip->path + " (" + Mix_GetError() + ")");
         }

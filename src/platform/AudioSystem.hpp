@@ -32,7 +32,8 @@ public:
     [[nodiscard]] const std::vector<RecordedSound>& Recorded() const { return recorded_; }
 
     // Used by AudioSource.
-    void Play(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool loop, bool oneShot, float volumeScale);
+    void Play(AudioSource& source, const std::shared_ptr<AudioClip>& clip, bool loop, bool oneShot,
+              float volumeScale);
     void Stop(const AudioSource& source);
     [[nodiscard]] bool IsPlaying(const AudioSource& source, bool mainOnly) const;
     // What sounds on a channel now (empty when silent); for tests and the debug overlay.

@@ -19,7 +19,8 @@ float SmoothSlope(const std::vector<CurveKey>& keys, std::size_t i) {
 }  // namespace
 
 AnimationCurve::AnimationCurve(std::vector<CurveKey> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const CurveKey& a, const CurveKey& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -31,7 +32,9 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
     return AnimationCurve({{t0, v0, 0, 0}, {t1, v1, 0, 0}});
 }
 
-AnimationCurve AnimationCurve::Constant(float value) { return AnimationCurve({{0, value, 0, 0}}); }
+AnimationCurve AnimationCurve::Constant(float value) {
+    return AnimationCurve({{0, value, 0, 0}});
+}
 
 float AnimationCurve::Evaluate(float t) const {
     if (keys_.empty()) return 0.0f;
@@ -57,8 +60,10 @@ float AnimationCurve::Evaluate(float t) const {
 void AnimationCurve::AddKey(CurveKey key) {
     auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const CurveKey& k, float time) { return k.time < time; });
-    if (at != keys_.end() && at->time == key.time) *at = key;
-    else keys_.insert(at, key);
+    if (at != keys_.end() && at->time == key.time)
+        *at = key;
+    else
+        keys_.insert(at, key);
 }
 
 void AnimationCurve::SmoothTangents() {

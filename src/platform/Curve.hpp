@@ -60,8 +60,10 @@ struct FieldTraits<AnimationCurve> {
     static void Read(AnimationCurve& c, const Json& j, ReadContext& ctx) {
         AnimationCurve read;
         std::string err = AnimationCurve::FromJson(j, read);
-        if (!err.empty()) ctx.Fail(err);
-        else c = std::move(read);
+        if (!err.empty())
+            ctx.Fail(err);
+        else
+            c = std::move(read);
     }
     static void Remap(AnimationCurve&, const RemapTable&) {}
 };

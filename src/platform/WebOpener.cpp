@@ -34,7 +34,8 @@ bool AddressChar(unsigned char c) {
 // A shown form of an address for the log: printable and short.
 std::string Shown(std::string_view address) {
     std::string out;
-    for (unsigned char c : address.substr(0, 120)) out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    for (unsigned char c : address.substr(0, 120))
+        out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
     if (address.size() > 120) out += "...";
     return out;
 }
@@ -43,11 +44,15 @@ std::string Shown(std::string_view address) {
 
 std::string CheckWebAddress(std::string_view address) {
     if (address.empty()) return "the address is empty";
-    if (address.size() > kMaxAddress) return "the address is longer than " + std::to_string(kMaxAddress) + " characters";
+    if (address.size() > kMaxAddress)
+        return "the address is longer than " + std::to_string(kMaxAddress) + " characters";
     std::string_view rest;
-    if (StartsWithNoCase(address, "https://")) rest = address.substr(8);
-    else if (StartsWithNoCase(address, "http://")) rest = address.substr(7);
-    else return "only http and https addresses are opened";
+    if (StartsWithNoCase(address, "https://"))
+        rest = address.substr(8);
+    else if (StartsWithNoCase(address, "http://"))
+        rest = address.substr(7);
+    else
+        return "only http and https addresses are opened";
     for (unsigned char c : address) {
         if (!AddressChar(c)) return "the address holds a character that does not belong in one";
     }
@@ -85,7 +90,9 @@ std::string CheckWebAddress(std::string_view address) {
 
 WebOpener::WebOpener(bool launch) : launch_(launch) {}
 
-WebOpener::~WebOpener() { Reap(); }
+WebOpener::~WebOpener() {
+    Reap();
+}
 
 bool WebOpener::Open(const std::string& address, std::string* error) {
     auto fail = [&](const std::string& why) {

@@ -4,9 +4,9 @@
 // through a shell, so nothing in an address can run as a command. Headless runs record the
 // request instead of opening anything.
 
+#include <sys/types.h>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 #include "platform/System.hpp"

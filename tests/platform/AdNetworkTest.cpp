@@ -110,8 +110,8 @@ TEST_F(Ads, AnInterstitialShowsOnlyWhenLoadedAndClosesAfterItsCountdown) {
     EXPECT_FALSE(ad.IsShowing());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(rt->FindObject("/AdInterstitial"), nullptr);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"interstitialRequested", "interstitialLoaded", "interstitialShown",
-                                                  "interstitialClosed"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"interstitialRequested", "interstitialLoaded",
+                                                  "interstitialShown", "interstitialClosed"}));
 }
 
 TEST_F(Ads, ARequestMadeOnCloseIsReadyOnlyAfterTheNextLoad) {
@@ -187,8 +187,9 @@ TEST_F(Ads, TestControlsMakeReadyFinishAndClose) {
     ad.Show();
     net->CloseShown(AdFormat::RewardedVideo);
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(Events(), (std::vector<std::string>{"rewardedLoaded", "rewardedShown", "rewarded", "rewardedClosed",
-                                                  "rewardedLoaded", "rewardedShown", "rewardedClosed"}));
+    EXPECT_EQ(Events(),
+              (std::vector<std::string>{"rewardedLoaded", "rewardedShown", "rewarded", "rewardedClosed",
+                                        "rewardedLoaded", "rewardedShown", "rewardedClosed"}));
 }
 
 TEST_F(Ads, ABannerAppearsWhenAskedForAndLoaded) {
@@ -204,8 +205,8 @@ TEST_F(Ads, ABannerAppearsWhenAskedForAndLoaded) {
     EXPECT_EQ(rt->FindObject("/AdBanner"), nullptr);
     EXPECT_TRUE(banner.IsLoaded());  // the ad stays for the next panel
     EXPECT_TRUE(banner.Show());
-    EXPECT_EQ(Events(), (std::vector<std::string>{"bannerRequested", "bannerLoaded", "bannerShown", "bannerHidden",
-                                                  "bannerShown"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"bannerRequested", "bannerLoaded", "bannerShown",
+                                                  "bannerHidden", "bannerShown"}));
 }
 
 TEST_F(Ads, ABannerHiddenByItsLoadedHandlerStaysHidden) {

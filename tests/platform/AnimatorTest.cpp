@@ -59,7 +59,8 @@ struct AnimatorFixture : ::testing::Test {
 
     std::shared_ptr<AnimatorController> Parse(const std::string& text) {
         std::string error;
-        auto c = ParseAnimatorController(Json::parse(text), "anim/test.json", nullptr, RuntimeAssets(*rt), error);
+        auto c =
+            ParseAnimatorController(Json::parse(text), "anim/test.json", nullptr, RuntimeAssets(*rt), error);
         EXPECT_TRUE(c) << error;
         return c;
     }
@@ -70,7 +71,9 @@ struct AnimatorFixture : ::testing::Test {
         animator = object->AddComponent<Animator>();
         animator->SetController(Parse(text));
     }
-    int Calls(const std::string& call) const { return static_cast<int>(std::count(probe->calls.begin(), probe->calls.end(), call)); }
+    int Calls(const std::string& call) const {
+        return static_cast<int>(std::count(probe->calls.begin(), probe->calls.end(), call));
+    }
     int Logged(const std::string& part) const {
         int n = 0;
         for (const auto& e : rt->log.Entries()) n += e.text.find(part) != std::string::npos ? 1 : 0;
@@ -169,12 +172,13 @@ TEST_F(AnimatorFixture, TriggersAreUsedUpByTheTransitionThatTakesThem) {
     EXPECT_FALSE(animator->GetBool("jump"));
     rt->Step(3);
     EXPECT_EQ(animator->CurrentStateName(), "A");  // and stays there: the trigger is spent
-    animator->SetBool("jump", true);                 // a plain bool stays set
+    animator->SetBool("jump", true);               // a plain bool stays set
     rt->Step();
     EXPECT_TRUE(animator->GetBool("jump"));
 }
 
-const char* kEvents = R"({ "format": "silkline-animator/1", "parameters": { "go": false }, "defaultState": "Walk",
+const char* kEvents =
+    R"({ "format": "silkline-animator/1", "parameters": { "go": false }, "defaultState": "Walk",
   "states": {
     "Walk": { "clip": { "length": 0.2, "loop": true,
                         "events": [ {"t": 0, "method": "Step"}, {"t": 0.1, "method": "Hit", "argument": 3} ] } },
@@ -195,7 +199,7 @@ TEST_F(AnimatorFixture, EventsFireOncePerPassOfTheirClip) {
         {"small frames", 0.01f, 55, 3, 3},  // [0, 0.55]: 0, 0.2, 0.4 | 0.1, 0.3, 0.5
         {"frames landing on events", 0.05f, 11, 3, 3},
         {"one frame longer than the clip", 0.55f, 1, 3, 3},  // passes the loop more than twice
-        {"one frame of two seconds", 2.05f, 1, 11, 10},     // 0 .. 2.0 | 0.1 .. 1.9
+        {"one frame of two seconds", 2.05f, 1, 11, 10},      // 0 .. 2.0 | 0.1 .. 1.9
     };
     for (const auto& c : cases) {
         animator->Reset();
@@ -300,7 +304,8 @@ TEST(AnimatorSystem, AnimatorsActiveBeforeTheSystemArrivesStillPlay) {
     auto* a = rt.CreateObject("Early")->AddComponent<Animator>();
     std::string error;
     a->SetController(ParseAnimatorController(
-        Json::parse(R"({ "format": "silkline-animator/1", "defaultState": "A", "states": { "A": { "clip": { "length": 9 } } } })"),
+        Json::parse(
+            R"({ "format": "silkline-animator/1", "defaultState": "A", "states": { "A": { "clip": { "length": 9 } } } })"),
         "anim/early.json", nullptr, nullptr, error));
     ASSERT_EQ(error, "");
     rt.Step(3);
@@ -338,7 +343,8 @@ TEST_F(AnimatorFixture, ValueTracksBlendNumbersAndDriveFieldsAndSwitches) {
 }
 
 TEST_F(AnimatorFixture, FramesShowTheirPicturesOnTheSpriteRenderer) {
-    if (TypeRegistry::Instance().Find("SpriteRenderer") == nullptr) GTEST_SKIP() << "no sprite renderer in this build";
+    if (TypeRegistry::Instance().Find("SpriteRenderer") == nullptr)
+        GTEST_SKIP() << "no sprite renderer in this build";
     rt->assets().SetLoader(typeid(Sprite), [](const std::filesystem::path& file, std::string&) {
         auto s = std::make_shared<Sprite>();
         s->file = file;
@@ -390,25 +396,26 @@ TEST_F(AnimatorFixture, BadAnimatorFilesNameTheFileThePlaceAndTheFault) {
     const std::string head = R"({ "format": "silkline-animator/1", "parameters": { "on": false, "n": 0 }, )";
     const Bad cases[] = {
         {"not JSON", "{ nope", "anim/x.json: not valid JSON"},
-        {"unknown format", R"({ "format": "silkline-animator/9", "states": {} })", "anim/x.json: format: unknown format"},
+        {"unknown format", R"({ "format": "silkline-animator/9", "states": {} })",
+         "anim/x.json: format: unknown format"},
         {"default state missing", head + R"("defaultState": "Run", "states": { "Idle": { "clip": {} } } })",
          "anim/x.json: defaultState: no state \"Run\""},
         {"frame time not a number",
-         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "frames": [ {"t": "x", "sprite": "a.svg"} ] } } } })",
+         head +
+             R"("defaultState": "Idle", "states": { "Idle": { "clip": { "frames": [ {"t": "x", "sprite": "a.svg"} ] } } } })",
          "anim/x.json: states.Idle.clip.frames[0].t: expected a number, got \"x\""},
         {"missing picture",
-         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "frames": [ {"t": 0, "sprite": "none.svg"} ] } } } })",
+         head +
+             R"("defaultState": "Idle", "states": { "Idle": { "clip": { "frames": [ {"t": 0, "sprite": "none.svg"} ] } } } })",
          "anim/x.json: states.Idle.clip.frames[0].sprite: missing asset \"none.svg\""},
         {"unknown condition parameter",
          head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {} } },
                    "transitions": [ { "from": "Idle", "to": "Idle", "when": [["off", "==", true]] } ] })",
          "anim/x.json: transitions[0].when[0]: no parameter \"off\""},
-        {"bool compared by size",
-         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {} } },
+        {"bool compared by size", head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {} } },
                    "transitions": [ { "from": "Idle", "to": "Idle", "when": [["on", ">", true]] } ] })",
          "anim/x.json: transitions[0].when[0]: a true/false parameter is compared with == or != only"},
-        {"unknown operator",
-         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {} } },
+        {"unknown operator", head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {} } },
                    "transitions": [ { "from": "Idle", "to": "Idle", "when": [["n", "=>", 1]] } ] })",
          "anim/x.json: transitions[0].when[0]: unknown operator \"=>\""},
         {"any state without a condition",

@@ -222,11 +222,14 @@ TEST_F(Audio, AWindowedRunWithoutASoundDeviceRecordsAndSaysSoOnce) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     rt.reset();
     Start(PresentationMode::Windowed);
-    if (old != nullptr) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_AUDIODRIVER");
+    if (old != nullptr)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
     EXPECT_FALSE(Mixer().HasDevice());
     int said = 0;
-    for (const auto& e : rt->log.Entries()) said += e.text.find("no audio device") != std::string::npos ? 1 : 0;
+    for (const auto& e : rt->log.Entries())
+        said += e.text.find("no audio device") != std::string::npos ? 1 : 0;
     EXPECT_EQ(said, 1);
     AudioSource* s = Source("Music", "sounds/theme.wav", true);
     s->Play();

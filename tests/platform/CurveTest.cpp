@@ -83,7 +83,9 @@ TEST(Curve, ReadsAndWritesAsATunedField) {
     o.userFolder = std::filesystem::temp_directory_path();
     Runtime rt(o);
     auto* holder = rt.CreateObject("Hero")->AddComponent<CurveHolder>();
-    ASSERT_EQ(WriteField(*holder, "jumpCurve", Json::parse("[[0, 0, 0, 0], [0.5, 2, 1, -1]]"), nullptr, nullptr), "");
+    ASSERT_EQ(
+        WriteField(*holder, "jumpCurve", Json::parse("[[0, 0, 0, 0], [0.5, 2, 1, -1]]"), nullptr, nullptr),
+        "");
     ASSERT_EQ(holder->jumpCurve.Keys().size(), 2u);
     EXPECT_EQ(holder->jumpCurve.Keys()[1], (CurveKey{0.5f, 2, 1, -1}));
     const Json written = ReadField(*holder, "jumpCurve");

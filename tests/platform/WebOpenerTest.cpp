@@ -44,7 +44,8 @@ TEST(WebAddress, OnlyPlainHttpAndHttpsAddressesPass) {
         {"https://example.com/\"quoted\"", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CheckWebAddress(c.address).empty(), c.accepted) << '"' << c.address << "\": " << CheckWebAddress(c.address);
+        EXPECT_EQ(CheckWebAddress(c.address).empty(), c.accepted)
+            << '"' << c.address << "\": " << CheckWebAddress(c.address);
     }
     EXPECT_FALSE(CheckWebAddress("https://example.com/" + std::string(3000, 'a')).empty());
 }
@@ -63,8 +64,10 @@ TEST_F(Web, HeadlessRunsRecordAcceptedAddressesAndLogRefusals) {
     rt->AddSystem<WebOpener>(false);
     EXPECT_TRUE(OpenWebAddress(*rt, "https://example.com/more-games"));
     EXPECT_FALSE(OpenWebAddress(*rt, "file:///home"));
-    EXPECT_EQ(rt->GetSystem<WebOpener>()->Requests(), std::vector<std::string>{"https://example.com/more-games"});
-    EXPECT_TRUE(rt->log.Contains("web address refused (only http and https addresses are opened): file:///home"));
+    EXPECT_EQ(rt->GetSystem<WebOpener>()->Requests(),
+              std::vector<std::string>{"https://example.com/more-games"});
+    EXPECT_TRUE(
+        rt->log.Contains("web address refused (only http and https addresses are opened): file:///home"));
 }
 
 TEST_F(Web, WithoutAnOpenerNothingOpensAndItIsLogged) {
@@ -76,15 +79,17 @@ TEST_F(Web, TheOpenerGetsTheAddressAsOneArgumentThatNoShellHasSeen) {
     // A stand-in opener that writes down how many arguments it got and the first one.
     const auto out = dir.Path() / "args.txt";
     const auto fake = dir.Path() / "fake-open";
-    std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '" << (dir.Path() / "partial").string()
-                        << "'\nmv '" << (dir.Path() / "partial").string() << "' '" << out.string() << "'\n";
+    std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '"
+                        << (dir.Path() / "partial").string() << "'\nmv '" << (dir.Path() / "partial").string()
+                        << "' '" << out.string() << "'\n";
     ::chmod(fake.c_str(), 0755);
     auto& opener = rt->AddSystem<WebOpener>(true);
     opener.program = fake.string();
     // A shell would run the $(...) and split the address at ';' and '&'.
     const std::string address = "https://example.com/a?q=$(touch%20pwned)&b=1;touch";
     ASSERT_TRUE(opener.Open(address));
-    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(std::filesystem::exists(out));
     std::ifstream in(out);
     std::string count;
