@@ -49,6 +49,13 @@ int RunWindowedGame(const engine::CommandLine& cmd) {
     engine::InstallPhysics(rt);
     engine::InstallPresentation(rt, engine::PresentationMode::Windowed);
 
+    if (!StartFirstScene(rt, cmd)) return 2;
+    return engine::RunWindowed(rt);
+}
+
+}  // namespace
+
+bool StartFirstScene(engine::Runtime& rt, const engine::CommandLine& cmd) {
     bool started = false;
     std::string wanted = cmd.scene ? *cmd.scene : kMenuScene;
     if (cmd.sceneFile) {
@@ -63,11 +70,8 @@ int RunWindowedGame(const engine::CommandLine& cmd) {
         rt.log.Error("the scene " + wanted + " does not start; showing the menu");
         started = rt.scenes().LoadScene(kMenuScene);
     }
-    if (!started) return 2;
-    return engine::RunWindowed(rt);
+    return started;
 }
-
-}  // namespace
 
 int Main(int argc, const char* const* argv) {
     InstallGameReportHooks();
