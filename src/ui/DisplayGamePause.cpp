@@ -58,6 +58,10 @@ void DisplayGamePause::EventButtonResetLevel() {
     if (GameManager* gm = GameManager::instance.Get()) screens::LoadingNewLevel(gm->indexLevelLoadScene);
 }
 
+void DisplayGamePause::OnAppPause(bool paused) {
+    if (paused && GameManager::gameStatus == GameStatus::Playing) GamePause();
+}
+
 void DisplayGamePause::EventButtonSoundBG() {
     screens::SetSoundBG(!screens::GetSoundBG());
     ShowSwitch(imageButtonSoundBG.Get(), screens::GetSoundBG(), spriteOnSoundBG, spriteOffSoundBG);

@@ -10,7 +10,7 @@
 
 namespace silkline {
 
-class DisplayGamePause final : public BehaviourSample {
+class DisplayGamePause final : public BehaviourSample, public engine::IAppListener {
 public:
     engine::Handle<engine::UIImage> imageButtonSoundBG;
     engine::AssetRef<engine::Sprite> spriteOnSoundBG;
@@ -26,6 +26,9 @@ public:
     void EventButtonResetLevel();
     void EventButtonSoundBG();
     void EventButtonSoundFX();
+
+    // A phone call or the home button in the middle of play leaves the game paused, not running.
+    void OnAppPause(bool paused) override;
 
 protected:
     void OnCreate() override;

@@ -371,6 +371,23 @@ TEST_F(Screens, PauseStopsPlayAndItsButtonsResumeOrSwitchTheSound) {
     EXPECT_TRUE(Hidden("/Canvas/Pause"));
 }
 
+TEST_F(Screens, LeavingTheAppDuringPlayPausesTheGameButNotOtherwise) {
+    BuildLevelWithScreens(kSimpleLevel);
+    ComeFromMenu();
+    rt->Step();
+    rt->SendAppPause(true);  // during the intro: nothing to pause yet
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::MenuLevel);
+    EXPECT_TRUE(Hidden("/Canvas/Pause"));
+    rt->SendAppPause(false);
+
+    Intro().HideDisplayLevelGame();
+    rt->SendAppPause(true);
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::Pause);
+    EXPECT_TRUE(Shown("/Canvas/Pause"));
+    rt->SendAppPause(false);  // coming back leaves the choice to the player
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::Pause);
+}
+
 TEST_F(Screens, TheHealthBarGlidesToTheNewHealthAndShowsBelowZeroAsEmpty) {
     BuildLevelWithScreens(kSimpleLevel);
     ComeFromMenu();
