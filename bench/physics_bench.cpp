@@ -48,7 +48,8 @@ Layout MakeLayout(int n) {
         // Three probes per body, as the game's sensing casts them: down to the floor, across the
         // stack (every hit), and a slanted look ahead.
         l.rays.push_back({{x, 10}, {0, -1}, 12, false});
-        l.rays.push_back({{x - 0.6f, 0.2f + 0.5f * static_cast<float>(i % kStackHeight)}, {1, 0}, 1.2f, true});
+        l.rays.push_back(
+            {{x - 0.6f, 0.2f + 0.5f * static_cast<float>(i % kStackHeight)}, {1, 0}, 1.2f, true});
         l.rays.push_back({{x, 4}, {0.6f, -0.8f}, 5, false});
     }
     l.floorHalfWidth = static_cast<float>(columns) * 0.5f + 2;

@@ -13,7 +13,9 @@ public:
     void MakeShapes(const Affine2& toBody, std::vector<PhysicsShape>& out) const override;
 
 protected:
-    [[nodiscard]] bool ShapeMatchesBuilt() const override { return size == builtSize_ && offset == builtOffset_; }
+    [[nodiscard]] bool ShapeMatchesBuilt() const override {
+        return size == builtSize_ && offset == builtOffset_;
+    }
     void RememberBuiltShape() override {
         builtSize_ = size;
         builtOffset_ = offset;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-SILKLINE_ENUM(CapsuleDirection, {"Vertical", CapsuleDirection::Vertical}, {"Horizontal", CapsuleDirection::Horizontal})
+SILKLINE_ENUM(CapsuleDirection, {"Vertical", CapsuleDirection::Vertical},
+              {"Horizontal", CapsuleDirection::Horizontal})
 
 void CapsuleCollider::MakeShapes(const Affine2& toBody, std::vector<PhysicsShape>& out) const {
     const float sx = toBody.c0.Length();

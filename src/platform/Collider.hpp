@@ -91,11 +91,11 @@ private:
     friend class PhysicsWorld;
 
     Handle<RigidBody> attachedBody_;
-    b2Body* body_ = nullptr;        // the body the fixtures hang on (the rigid body's, or our own fixed one)
-    b2Body* fixedBody_ = nullptr;   // owned here when the collider has no rigid body
+    b2Body* body_ = nullptr;       // the body the fixtures hang on (the rigid body's, or our own fixed one)
+    b2Body* fixedBody_ = nullptr;  // owned here when the collider has no rigid body
     std::vector<b2Fixture*> fixtures_;
     Affine2 builtToBody_;
-    Vec2 fixedPosition_;            // where the fixed body was placed
+    Vec2 fixedPosition_;  // where the fixed body was placed
     float fixedAngle_ = 0;
     bool builtTrigger_ = false;
     int builtLayer_ = 0;

@@ -37,7 +37,7 @@ protected:
 private:
     friend class PhysicsWorld;
 
-    b2Joint* joint_ = nullptr;  // owned by the world
+    b2Joint* joint_ = nullptr;      // owned by the world
     b2Body* anchorBody_ = nullptr;  // a fixed body standing in for the world when nothing is connected
     Handle<RigidBody> builtOwn_;
     Handle<RigidBody> builtConnected_;

@@ -95,14 +95,17 @@ public:
     [[nodiscard]] static RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                             int layerMask = kAllLayers);
     // Every collider along the ray once (its nearest hit), nearest first.
-    [[nodiscard]] static std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
+    [[nodiscard]] static std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction,
+                                                            float distance = kInfinity,
                                                             int layerMask = kAllLayers);
     [[nodiscard]] static RaycastHit Linecast(Vec2 start, Vec2 end, int layerMask = kAllLayers);
-    [[nodiscard]] static std::vector<RaycastHit> LinecastAll(Vec2 start, Vec2 end, int layerMask = kAllLayers);
+    [[nodiscard]] static std::vector<RaycastHit> LinecastAll(Vec2 start, Vec2 end,
+                                                             int layerMask = kAllLayers);
     // A collider overlapping the circle (the earliest created one), or none.
     [[nodiscard]] static Collider* OverlapCircle(Vec2 center, float radius, int layerMask = kAllLayers);
     // Every collider overlapping the circle, in creation order.
-    [[nodiscard]] static std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, int layerMask = kAllLayers);
+    [[nodiscard]] static std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius,
+                                                                 int layerMask = kAllLayers);
     [[nodiscard]] static Collider* OverlapPoint(Vec2 point, int layerMask = kAllLayers);
 
     // A pair of colliders that never touch (queries still see both).

@@ -12,7 +12,9 @@ namespace engine {
 
 namespace {
 
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 }  // namespace
 
@@ -92,7 +94,8 @@ void PhysicsWorld::GatherStillOverlaps() {
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             Collider* ca = ColliderOf(f);
             finder.found.clear();
-            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&finder, f->GetAABB(i));
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+                world_->QueryAABB(&finder, f->GetAABB(i));
             std::sort(finder.found.begin(), finder.found.end());
             finder.found.erase(std::unique(finder.found.begin(), finder.found.end()), finder.found.end());
             for (b2Fixture* g : finder.found) {
@@ -135,7 +138,8 @@ void PhysicsWorld::DispatchEvents() {
             pairs_.erase(it);
             ForgetPair(gone);
             gone.points.clear();  // the touch is over
-            Deliver(Phase::Exit, ev.key, ev.generation, gone.a, gone.b, gone.solid, gone.points, false, false);
+            Deliver(Phase::Exit, ev.key, ev.generation, gone.a, gone.b, gone.solid, gone.points, false,
+                    false);
         } else {
             if (p.exiting) continue;
             const Handle<Collider> a = p.a;
@@ -151,8 +155,10 @@ void PhysicsWorld::EndPairsOf(Collider& c) {
     if (c.pairCount_ <= 0 || c.serial_ == 0) return;
     std::vector<std::pair<std::uint64_t, PairKey>> mine;
     for (const auto& [key, p] : pairs_) {
-        if (key.low == c.serial_) mine.emplace_back(key.high, key);
-        else if (key.high == c.serial_) mine.emplace_back(key.low, key);
+        if (key.low == c.serial_)
+            mine.emplace_back(key.high, key);
+        else if (key.high == c.serial_)
+            mine.emplace_back(key.low, key);
     }
     std::sort(mine.begin(), mine.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     for (const auto& [otherSerial, key] : mine) {
@@ -168,9 +174,9 @@ void PhysicsWorld::EndPairsOf(Collider& c) {
     c.pairCount_ = 0;
 }
 
-void PhysicsWorld::Deliver(Phase phase, const PairKey& key, std::uint64_t generation, const Handle<Collider>& a,
-                           const Handle<Collider>& b, bool solid, const std::vector<ContactPoint>& points,
-                           bool aLeaving, bool bLeaving) {
+void PhysicsWorld::Deliver(Phase phase, const PairKey& key, std::uint64_t generation,
+                           const Handle<Collider>& a, const Handle<Collider>& b, bool solid,
+                           const std::vector<ContactPoint>& points, bool aLeaving, bool bLeaving) {
     auto stillOn = [&] {
         if (phase == Phase::Exit) return true;
         auto it = pairs_.find(key);
@@ -203,9 +209,15 @@ void PhysicsWorld::DeliverTo(Phase phase, Collider& self, Collider& other, bool 
         for (Component* c : listeners) {
             if (!hears(*c) || self.IsDestroyed() || other.IsDestroyed()) continue;
             switch (phase) {
-                case Phase::Enter: HookAccess::OverlapEnter(*c, other); break;
-                case Phase::Stay: HookAccess::OverlapStay(*c, other); break;
-                case Phase::Exit: HookAccess::OverlapExit(*c, other); break;
+                case Phase::Enter:
+                    HookAccess::OverlapEnter(*c, other);
+                    break;
+                case Phase::Stay:
+                    HookAccess::OverlapStay(*c, other);
+                    break;
+                case Phase::Exit:
+                    HookAccess::OverlapExit(*c, other);
+                    break;
             }
         }
         return;
@@ -229,9 +241,15 @@ void PhysicsWorld::DeliverTo(Phase phase, Collider& self, Collider& other, bool 
     for (Component* c : listeners) {
         if (!hears(*c) || self.IsDestroyed() || other.IsDestroyed()) continue;
         switch (phase) {
-            case Phase::Enter: HookAccess::ContactEnter(*c, k); break;
-            case Phase::Stay: HookAccess::ContactStay(*c, k); break;
-            case Phase::Exit: HookAccess::ContactExit(*c, k); break;
+            case Phase::Enter:
+                HookAccess::ContactEnter(*c, k);
+                break;
+            case Phase::Stay:
+                HookAccess::ContactStay(*c, k);
+                break;
+            case Phase::Exit:
+                HookAccess::ContactExit(*c, k);
+                break;
         }
     }
 }

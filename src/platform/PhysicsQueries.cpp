@@ -17,7 +17,9 @@ namespace {
 constexpr float kLongestCast = 1e6f;
 constexpr std::size_t kMaxRecorded = 8192;
 
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 bool InMask(const Collider& c, std::uint32_t mask) {
     const int layer = c.Object().layer;
@@ -63,7 +65,8 @@ std::vector<Collider*> CollidersAt(b2World& world, Vec2 p, std::uint32_t mask) {
         if (std::find(out.begin(), out.end(), c) != out.end()) continue;
         if (f->TestPoint({p.x, p.y})) out.push_back(c);
     }
-    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
     return out;
 }
 
@@ -121,8 +124,8 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, in
             const Vec2 end = origin + ray.dir * ray.length;
             world_->RayCast(&first, {origin.x, origin.y}, {end.x, end.y});
             if (first.collider != nullptr) {
-                best = MakeHit(*first.collider, {first.point.x, first.point.y}, {first.normal.x, first.normal.y},
-                               first.fraction * ray.length, ray.length);
+                best = MakeHit(*first.collider, {first.point.x, first.point.y},
+                               {first.normal.x, first.normal.y}, first.fraction * ray.length, ray.length);
             }
         }
     }
@@ -136,7 +139,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
     const auto mask = static_cast<std::uint32_t>(layerMask);
     std::vector<RaycastHit> hits;
     if (mask != 0) {
-        for (Collider* c : CollidersAt(*world_, origin, mask)) hits.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
+        for (Collider* c : CollidersAt(*world_, origin, mask))
+            hits.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
         if (ray.cast) {
             struct All final : b2RayCastCallback {
                 std::uint32_t mask = 0;
@@ -172,7 +176,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
     return hits;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, int layerMask, bool firstOnly) {
+std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, int layerMask,
+                                                      bool firstOnly) {
     ResolvePending();
     const auto mask = static_cast<std::uint32_t>(layerMask);
     std::vector<Collider*> out;
@@ -269,7 +274,8 @@ std::vector<DebugOutline> PhysicsWorld::Outlines() const {
                     o.closed = false;
                     break;
                 }
-                default: continue;
+                default:
+                    continue;
             }
             out.push_back(std::move(o));
         }
@@ -279,7 +285,9 @@ std::vector<DebugOutline> PhysicsWorld::Outlines() const {
 
 // ---------------------------------------------------------------- the facade
 
-bool Physics2D::Installed() { return PhysicsWorld::Current() != nullptr; }
+bool Physics2D::Installed() {
+    return PhysicsWorld::Current() != nullptr;
+}
 
 RaycastHit Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
     PhysicsWorld* w = PhysicsWorld::Current();
@@ -311,7 +319,9 @@ std::vector<Collider*> Physics2D::OverlapCircleAll(Vec2 center, float radius, in
     return w != nullptr ? w->OverlapCircleAll(center, radius, layerMask, false) : std::vector<Collider*>{};
 }
 
-Collider* Physics2D::OverlapPoint(Vec2 point, int layerMask) { return OverlapCircle(point, 0, layerMask); }
+Collider* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
+    return OverlapCircle(point, 0, layerMask);
+}
 
 void Physics2D::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
     PhysicsWorld* w = PhysicsWorld::Current();

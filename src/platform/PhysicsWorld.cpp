@@ -23,9 +23,13 @@ constexpr float kRestitution = 0.0f;
 // Shape maps closer than this are the same shape (a tenth of a millimetre).
 constexpr float kShapeTolerance = 1e-4f;
 
-b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 B2(Vec2 v) {
+    return {v.x, v.y};
+}
 
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
 std::uintptr_t ParentDigest(const GameObject& o) {
     std::uintptr_t h = 1469598103934665603ull;
@@ -127,7 +131,9 @@ PhysicsWorld::~PhysicsWorld() {
     if (gWorld == this) gWorld = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return gWorld; }
+PhysicsWorld* PhysicsWorld::Current() {
+    return gWorld;
+}
 
 void PhysicsWorld::Attach(Runtime& runtime) {
     System::Attach(runtime);
@@ -138,7 +144,8 @@ void PhysicsWorld::Attach(Runtime& runtime) {
         if (auto* rb = dynamic_cast<RigidBody*>(c); rb != nullptr && rb->IsActiveAndEnabled()) AddBody(*rb);
     }
     for (Component* c : comps) {
-        if (auto* col = dynamic_cast<Collider*>(c); col != nullptr && col->IsActiveAndEnabled()) AddCollider(*col);
+        if (auto* col = dynamic_cast<Collider*>(c); col != nullptr && col->IsActiveAndEnabled())
+            AddCollider(*col);
         if (auto* j = dynamic_cast<DistanceJoint*>(c); j != nullptr && j->IsActiveAndEnabled()) AddJoint(*j);
     }
 }
@@ -213,7 +220,8 @@ void PhysicsWorld::RemoveBody(RigidBody& rb) {
         c->pendingAttach_ = true;
         attachPending_ = true;
     }
-    for (b2ContactEdge* ce = rb.body_->GetContactList(); ce != nullptr; ce = ce->next) ce->other->SetAwake(true);
+    for (b2ContactEdge* ce = rb.body_->GetContactList(); ce != nullptr; ce = ce->next)
+        ce->other->SetAwake(true);
     world_->DestroyBody(rb.body_);
     rb.body_ = nullptr;
     std::erase_if(bodies_, [&](const Handle<RigidBody>& h) { return h.Get() == &rb || h.Get() == nullptr; });
@@ -351,7 +359,8 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 void PhysicsWorld::DestroyFixtures(Collider& c) {
     if (c.body_ != nullptr && !c.fixtures_.empty()) {
         // Box2D does not wake what rested on a removed fixture; it would float where it slept.
-        for (b2ContactEdge* ce = c.body_->GetContactList(); ce != nullptr; ce = ce->next) ce->other->SetAwake(true);
+        for (b2ContactEdge* ce = c.body_->GetContactList(); ce != nullptr; ce = ce->next)
+            ce->other->SetAwake(true);
         for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
         c.fixtures_.clear();
         if (RigidBody* rb = c.attachedBody_.Get(); rb != nullptr && rb->body_ == c.body_) ApplyMass(*rb);
@@ -482,7 +491,8 @@ void PhysicsWorld::SyncColliders() {
         RigidBody* rb = c->attachedBody_.Get();
         const Mat4 world = c->GetTransform().LocalToWorld();
         const Pose2 frame = rb != nullptr ? Pose2{rb->syncedPosition_, rb->syncedAngle_} : PoseOf(world);
-        if (!c->ShapeMatchesBuilt() || !ToFrame(world, frame).NearlyEquals(c->builtToBody_, kShapeTolerance)) {
+        if (!c->ShapeMatchesBuilt() ||
+            !ToFrame(world, frame).NearlyEquals(c->builtToBody_, kShapeTolerance)) {
             BuildFixtures(*c);
             continue;
         }
@@ -548,7 +558,8 @@ void PhysicsWorld::WriteBack() {
         for (const GameObject* p = rb->Object().Parent(); p != nullptr; p = p->Parent()) ++depth;
         order.emplace_back(depth, rb);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     for (auto& [depth, rb] : order) {
         b2Body* b = rb->body_;
         const b2Vec2 p = b->GetPosition();
@@ -590,7 +601,8 @@ void PhysicsWorld::RemoveJoint(DistanceJoint& j) {
     if (j.anchorBody_ != nullptr) world_->DestroyBody(j.anchorBody_);
     j.anchorBody_ = nullptr;
     j.registered_ = false;
-    std::erase_if(joints_, [&](const Handle<DistanceJoint>& h) { return h.Get() == &j || h.Get() == nullptr; });
+    std::erase_if(joints_,
+                  [&](const Handle<DistanceJoint>& h) { return h.Get() == &j || h.Get() == nullptr; });
 }
 
 void PhysicsWorld::RebuildJoint(DistanceJoint& j) {
@@ -647,8 +659,9 @@ void PhysicsWorld::SyncJoints() {
     for (auto& h : joints_) {
         DistanceJoint* j = h.Get();
         if (j == nullptr || !j->registered_) continue;
-        const bool changed = j->connectedBody.Id() != j->builtConnectedId_ || j->distance != j->builtDistance_ ||
-                             j->anchor != j->builtAnchor_ || j->connectedAnchor != j->builtConnectedAnchor_ ||
+        const bool changed = j->connectedBody.Id() != j->builtConnectedId_ ||
+                             j->distance != j->builtDistance_ || j->anchor != j->builtAnchor_ ||
+                             j->connectedAnchor != j->builtConnectedAnchor_ ||
                              j->maxDistanceOnly != j->builtMaxOnly_;
         if (changed || (j->joint_ == nullptr && jointsDirty_)) RebuildJoint(*j);
     }

@@ -140,10 +140,10 @@ private:
     void DispatchEvents();
     // Calls both sides; returns early when a callback ended the pair (no Stay after an Exit).
     void Deliver(Phase phase, const PairKey& key, std::uint64_t generation, const Handle<Collider>& a,
-                 const Handle<Collider>& b, bool solid, const std::vector<ContactPoint>& points, bool aLeaving,
-                 bool bLeaving);
-    void DeliverTo(Phase phase, Collider& self, Collider& other, bool solid, const std::vector<ContactPoint>& points,
-                   bool selfIsA, bool leaving);
+                 const Handle<Collider>& b, bool solid, const std::vector<ContactPoint>& points,
+                 bool aLeaving, bool bLeaving);
+    void DeliverTo(Phase phase, Collider& self, Collider& other, bool solid,
+                   const std::vector<ContactPoint>& points, bool selfIsA, bool leaving);
     void EndPairsOf(Collider& collider);
     void ForgetPair(const Pair& pair);
     void ResolvePending();

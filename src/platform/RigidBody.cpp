@@ -39,7 +39,9 @@ float RigidBody::Rotation() const {
     return NormalizeAngle(body_->GetAngle() * kRad2Deg);
 }
 
-bool RigidBody::IsAwake() const { return body_ != nullptr && body_->IsAwake(); }
+bool RigidBody::IsAwake() const {
+    return body_ != nullptr && body_->IsAwake();
+}
 
 void RigidBody::WakeUp() {
     if (body_ != nullptr) body_->SetAwake(true);

@@ -62,7 +62,7 @@ private:
     Vec2 syncedVelocity_;
     float syncedAngularVelocity_ = 0;
     Vec2 syncedPosition_;
-    float syncedAngle_ = 0;  // radians, as the body was placed or last written back
+    float syncedAngle_ = 0;   // radians, as the body was placed or last written back
     Vec2 stepStartPosition_;  // the body's pose when the world began its step
     float stepStartAngle_ = 0;
     bool massDirty_ = true;

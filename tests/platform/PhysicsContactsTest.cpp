@@ -91,7 +91,8 @@ TEST_F(PhysicsContacts, LeavingTheWorldDuringAnOverlapGivesExitOnBothSidesAtOnce
     };
     const Way ways[] = {
         {"deactivate", [](Runtime&, GameObject& o) { o.SetActive(false); }, true},
-        {"disable collider", [](Runtime&, GameObject& o) { o.GetComponent<Collider>()->enabled = false; }, true},
+        {"disable collider", [](Runtime&, GameObject& o) { o.GetComponent<Collider>()->enabled = false; },
+         true},
         {"destroy at once", [](Runtime& r, GameObject& o) { r.DestroyImmediate(&o); }, false},
         {"deactivate parent", [](Runtime&, GameObject& o) { o.Parent()->SetActive(false); }, true},
     };

@@ -95,7 +95,8 @@ TEST_F(PhysicsQueries, LayerMasksChooseWhatIsSeenAndTheMatrixDoesNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mask);
         std::vector<std::string> seen;
-        for (const auto& h : Physics2D::RaycastAll({0, 0}, {1, 0}, 10, c.mask)) seen.push_back(h.object->name);
+        for (const auto& h : Physics2D::RaycastAll({0, 0}, {1, 0}, 10, c.mask))
+            seen.push_back(h.object->name);
         EXPECT_EQ(seen, c.seen);
         auto first = Physics2D::Raycast({0, 0}, {1, 0}, 10, c.mask);
         EXPECT_EQ(first ? first.object->name : "", c.seen.empty() ? "" : c.seen.front());
