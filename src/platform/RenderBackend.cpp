@@ -201,7 +201,11 @@ bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, SDL
     const float fx1 = (right - dst.x) / dst.w;
     const float fy0 = (top - dst.y) / dst.h;
     const float fy1 = (bottom - dst.y) / dst.h;
-    dst = {left, top, right - left, bottom - top};
+    // Edges snap to whole pixels, so tiles that share an edge share it exactly (no seams).
+    const float sl = std::round(left);
+    const float st = std::round(top);
+    dst = {sl, st, std::round(right) - sl, std::round(bottom) - st};
+    if (dst.w <= 0 || dst.h <= 0) return true;
     if (tex == nullptr) {
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
         SDL_RenderFillRectF(renderer_, &dst);
