@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/Report.hpp"
 #include "platform/SceneFile.hpp"
 #include "platform/SceneFixtures.hpp"  // IWYU pragma: keep
 #include "platform/SceneManager.hpp"
@@ -435,6 +436,52 @@ TEST_F(SceneFiles, LiveFieldsAreWrittenLikeFileValues) {
     EXPECT_EQ(FindComponentByRef(*rt, "/B", nullptr, error), Get<FixtureWalker>("/B"));
     EXPECT_EQ(FindComponentByRef(*rt, "/B:FixtureWalker#2", nullptr, error), nullptr);
     EXPECT_EQ(error, "\"/B\" has no FixtureWalker#2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneFiles, ReportsWriteValuesAsSceneFilesDo) {
+    Write("templates/bullet.json", R"({"format": "silkline-scene/1", "objects": [{"name": "Bullet"}]})");
+    const std::string fields =
+        R"({"type": "FixtureWalker", "speedMove": 0.1, "Hp": 7, "mode": "Dynamic", "color": "#336699",
+        "objBullet": "templates/bullet.json", "partner": "/A/B:FixtureWalker", "tfLimitLeft": "B",
+        "size": [2, 3], "listSpeeds": [0.3, 1]})";
+    Start(
+        R"({"name": "A", "components": [)" + fields +
+        R"(, {"type": "FixtureWalker"}], "children": [{"name": "B", "components": [{"type": "FixtureWalker"}]}]})");
+    ReportWriteContext context(*rt);
+    Json a = ObjectValues(*rt, *rt->FindObject("/A"), context);
+    const Json& w = a["components"]["FixtureWalker"];
+    EXPECT_EQ(w["speedMove"].dump(), "0.1");  // the float's shortest text
+    EXPECT_EQ(w["Hp"], 7);
+    EXPECT_EQ(w["mode"], "Dynamic");
+    EXPECT_EQ(w["color"], "#336699ff");
+    EXPECT_EQ(w["objBullet"], "templates/bullet.json");
+    EXPECT_EQ(w["partner"], "/A/B:FixtureWalker");
+    EXPECT_EQ(w["tfLimitLeft"], "/A/B");
+    EXPECT_EQ(w["listSpeeds"].dump(), "[0.3,1.0]");
+    EXPECT_TRUE(w["sprite"].is_null());
+    EXPECT_TRUE(a["components"].contains("FixtureWalker#2"));
+    EXPECT_EQ(a["layer"], "Default");
+
+    // What a report writes reads back into a scene file to the same values.
+    Json entry = Json::object({{"type", "FixtureWalker"}});
+    for (const auto& [key, value] : w.items()) {
+        if (key != "hpCurrent" && !value.is_null()) entry[key] = value;
+    }
+    entry["partner"] = "/C/B:FixtureWalker";
+    entry["tfLimitLeft"] = "/C/B";
+    auto scene = Build(R"({"name": "C", "components": [)" + entry.dump() +
+                       R"(], "children": [{"name": "B", "components": [{"type": "FixtureWalker"}]}]})");
+    ASSERT_TRUE(scene) << ::testing::PrintToString(errors);
+    rt->ReplaceActiveScene(std::move(scene));
+    Json c = ObjectValues(*rt, *rt->FindObject("/C"), context)["components"]["FixtureWalker"];
+    c["partner"] = w["partner"];
+    c["tfLimitLeft"] = w["tfLimitLeft"];
+    c["hpCurrent"] = w["hpCurrent"];
+    EXPECT_EQ(c, w);
 }
 
 }  // namespace
