@@ -69,4 +69,8 @@ void AudioSource::OnDeactivate() {
     Stop();
 }
 
+void AudioSource::OnAppPause(bool paused) {
+    if (AudioSystem* mixer = Mixer()) mixer->SetPaused(*this, paused);
+}
+
 }  // namespace engine

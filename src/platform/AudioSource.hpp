@@ -2,14 +2,14 @@
 // A sound emitter on an object: one clip it plays (and loops, for music) plus any number of
 // overlapping one-shots. A looping play takes the mixer's reserved music channel, replacing the
 // music that played there; every other play goes to the effects channels. Volume changes reach
-// what is sounding at once.
+// what is sounding at once. While the application is in the background its sounds pause.
 
 #include "platform/AudioClip.hpp"
 #include "platform/Registry.hpp"
 
 namespace engine {
 
-class AudioSource final : public Component {
+class AudioSource final : public Component, public IAppListener {
 public:
     // Tuned.
     AssetRef<AudioClip> clip;
@@ -35,6 +35,7 @@ public:
 protected:
     void OnBegin() override;
     void OnDeactivate() override;
+    void OnAppPause(bool paused) override;
 };
 
 }  // namespace engine

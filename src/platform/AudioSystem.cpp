@@ -111,8 +111,9 @@ double AudioSystem::Now() const {
 
 bool AudioSystem::Sounding(const Voice& v, int channel) const {
     if (!v.busy || !v.clip) return false;
+    // A paused channel still counts as playing, as SDL2_mixer reports it.
     if (device_ && v.clip->Native() != nullptr) return Mix_Playing(channel) != 0;
-    return v.loop || Now() < v.start + v.clip->length;
+    return v.loop || (v.pausedAt >= 0 ? v.pausedAt : Now()) < v.start + v.clip->length;
 }
 
 void AudioSystem::StopChannel(int channel) {
@@ -150,6 +151,7 @@ void AudioSystem::Play(AudioSource& source, const std::shared_ptr<AudioClip>& cl
         channel = FreeEffectsChannel();
 
     Voice& v = voices_[channel];
+    v = Voice{};  // nothing of a finished voice carries over
     v.source.Reset(&source);
     v.clip = clip;
     v.start = Now();
@@ -186,6 +188,22 @@ bool AudioSystem::IsPlaying(const AudioSource& source, bool mainOnly) const {
         if (Sounding(v, ch)) return true;
     }
     return false;
+}
+
+void AudioSystem::SetPaused(const AudioSource& source, bool paused) {
+    for (int ch = 0; ch < kChannels; ++ch) {
+        Voice& v = voices_[ch];
+        if (!v.busy || v.source.Get() != &source || (v.pausedAt >= 0) == paused) continue;
+        if (paused) {
+            v.pausedAt = Now();
+            if (device_) Mix_Pause(ch);
+        } else {
+            // The time spent paused does not count against the clip's length.
+            v.start += Now() - v.pausedAt;
+            v.pausedAt = -1;
+            if (device_) Mix_Resume(ch);
+        }
+    }
 }
 
 std::string AudioSystem::ClipOnChannel(int channel) const {

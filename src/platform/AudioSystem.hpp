@@ -36,6 +36,8 @@ public:
               float volumeScale);
     void Stop(const AudioSource& source);
     [[nodiscard]] bool IsPlaying(const AudioSource& source, bool mainOnly) const;
+    // Holds (or lets go on) everything the source plays, where it is.
+    void SetPaused(const AudioSource& source, bool paused);
     // What sounds on a channel now (empty when silent); for tests and the debug overlay.
     [[nodiscard]] std::string ClipOnChannel(int channel) const;
 
@@ -52,6 +54,7 @@ private:
         float volumeScale = 1;
         bool busy = false;
         std::uint64_t order = 0;
+        double pausedAt = -1;  // game time of the pause, or below 0 while it plays
     };
     struct Device;
 

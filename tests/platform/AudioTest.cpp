@@ -195,6 +195,21 @@ TEST_F(Audio, SwitchingTheSourceOffOrRemovingItSilencesIt) {
     EXPECT_EQ(Mixer().ClipOnChannel(AudioSystem::kMusicChannel), "");
 }
 
+TEST_F(Audio, SoundsHoldWhileTheApplicationIsAwayAndGoOnWhereTheyWere) {
+    AudioSource* fx = Source("Fx", "sounds/jump.wav");  // half a second
+    fx->Play();
+    rt->Step(4);  // 0.2 s played
+    rt->SendAppPause(true);
+    rt->Step(40);  // two seconds away
+    EXPECT_TRUE(fx->IsPlaying());
+    rt->SendAppPause(false);
+    rt->Step(5);  // 0.45 s played
+    EXPECT_TRUE(fx->IsPlaying());
+    rt->Step(2);
+    EXPECT_FALSE(fx->IsPlaying());
+    EXPECT_EQ(RecordedSounds(*rt).size(), 1u);  // going on is not a new play
+}
+
 TEST_F(Audio, WhenEveryEffectsChannelIsBusyTheOldestEffectMakesRoom) {
     AudioSource* fx = Source("Fx");
     fx->PlayOneShot(Clip("sounds/coin.wav"));  // the oldest
