@@ -114,6 +114,21 @@ TEST_F(PhysicsBodies, PosesAreWrittenBackToTheTransform) {
     EXPECT_NEAR(rb->Object().transform.Position().y, 8 - 9.81f * Step() * Step(), 1e-4);
 }
 
+TEST_F(PhysicsBodies, ABodyRestingOnTheFloorHasAVerticalVelocityOfExactlyZero) {
+    // The hero's landing test compares with 0 exactly, also while it runs by moving its transform.
+    Box("Floor", {0, 0}, Body::None, false, {40, 1});
+    GameObject* hero = Box("Hero", {0, 1.5f}, Body::Dynamic, false, {0.6f, 1.2f});
+    auto* rb = hero->GetComponent<RigidBody>();
+    rb->fixedRotation = true;
+    Steps(30);
+    for (int i = 0; i < 30; ++i) {
+        hero->transform.Translate({0.05f, 0, 0});
+        Steps(1);
+        EXPECT_EQ(rb->velocity.y, 0) << "step " << i;
+    }
+    EXPECT_NEAR(hero->transform.Position().x, 1.5f, 1e-4);
+}
+
 TEST_F(PhysicsBodies, SpinningBodiesTurnTheirTransform) {
     RigidBody* rb = Floating(*rt, "Wheel", {0, 0}, 1);
     rb->angularVelocity = 90;
