@@ -26,6 +26,7 @@ int RunHeadless(const engine::CommandLine& cmd) {
     o.seed = cmd.seed;
     o.dataDir = cmd.dataDir;
     o.screenshot = cmd.screenshot;
+    o.after = cmd.after;
     engine::ScriptResult r = engine::RunScript(o);
     for (const auto& e : r.errors) std::cerr << e << '\n';
     return r.status;

@@ -1,6 +1,7 @@
 #include "platform/CommandLine.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,8 @@ const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
         {"--help", nullptr, "Show these options and exit."},
         {"--headless", nullptr, "Run without a window or sound device (needs --script or --screenshot)."},
-        {"--script", "FILE", "Play the scripted run in FILE (with --headless)."},
-        {"--report", "FILE", "Write the run's report to FILE (needed with --script)."},
+        {"--script", "FILE", "Play the scripted run in FILE (with --headless or --screenshot)."},
+        {"--report", "FILE", "Write the run's report to FILE (needed with --script, unless --screenshot)."},
         {"--scene", "NAME",
          "Start in the scene NAME of the project (default: the script's, else \"Main Menu\")."},
         {"--scene-file", "PATH", "Start in the scene file at PATH instead of a scene by name."},
@@ -27,7 +28,12 @@ const std::vector<Option>& Options() {
          "Seed the random generator with N (default: the script's, else 1; windowed: random)."},
         {"--data-dir", "DIR",
          "Keep preferences and saves in DIR (headless default: a fresh temporary folder)."},
-        {"--screenshot", "FILE", "After the run, draw the last frame offscreen and write it to FILE as PNG."},
+        {"--screenshot", "FILE",
+         "Draw the last frame offscreen (no window) and write it to FILE as PNG; implies --headless. "
+         "The picture is taken at the end of the --script, else after one frame."},
+        {"--after", "SECONDS",
+         "With --screenshot: play SECONDS of game time (0 or more) and take the picture then, "
+         "instead of at the end of the script."},
     };
     return options;
 }
@@ -38,7 +44,9 @@ std::string CommandLineHelp() {
     std::string text =
         "Usage: silkline [--scene NAME | --scene-file PATH] [--seed N] [--data-dir DIR]\n"
         "       silkline --headless --script FILE --report FILE [--scene NAME | --scene-file PATH]\n"
-        "                [--seed N] [--data-dir DIR] [--screenshot FILE]\n\n"
+        "                [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
+        "       silkline --screenshot FILE [--scene NAME | --scene-file PATH] [--after SECONDS]\n"
+        "                [--script FILE] [--report FILE] [--seed N] [--data-dir DIR]\n\n"
         "Silkline, a side-scrolling action platformer. Without --headless the game opens in a window.\n\n"
         "Options:\n";
     for (const auto& o : Options()) {
@@ -120,6 +128,15 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         } else if (name == "--screenshot") {
             if (!once(out.screenshot)) return false;
             out.screenshot = v;
+        } else if (name == "--after") {
+            if (!once(out.after)) return false;
+            double seconds = -1;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seconds);
+            if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(seconds) || seconds < 0) {
+                error = "--after needs a number of seconds of 0 or more, got \"" + v + "\"";
+                return false;
+            }
+            out.after = seconds;
         } else if (name == "--seed") {
             if (!once(out.seed)) return false;
             std::uint64_t seed = 0;
@@ -136,6 +153,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         error = "give --scene or --scene-file, not both";
         return false;
     }
+    if (out.after && !out.screenshot) {
+        error = "--after goes with --screenshot FILE";
+        return false;
+    }
+    // A picture is drawn offscreen: asking for one is asking for a run without a window.
+    if (out.screenshot) out.headless = true;
     if (out.script && !out.headless) {
         error = "--script plays only with --headless";
         return false;
@@ -144,16 +167,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         error = "--headless needs --script FILE (or --screenshot FILE)";
         return false;
     }
-    if (out.script && !out.report) {
+    if (out.script && !out.report && !out.screenshot) {
         error = "--script needs --report FILE";
         return false;
     }
     if (out.report && !out.script) {
         error = "--report goes with --script";
-        return false;
-    }
-    if (out.screenshot && !out.headless) {
-        error = "--screenshot works with --headless";
         return false;
     }
     return true;

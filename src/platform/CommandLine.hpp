@@ -1,6 +1,6 @@
 #pragma once
 // The options of the silkline program. Plain "silkline" opens the game in a window; --headless
-// plays a script and writes a report.
+// plays a script and writes a report; --screenshot draws a picture offscreen without a window.
 
 #include <cstdint>
 #include <filesystem>
@@ -18,7 +18,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> sceneFile;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> dataDir;
-    std::optional<std::filesystem::path> screenshot;
+    std::optional<std::filesystem::path> screenshot;  // implies headless
+    std::optional<double> after;                      // seconds of game time before the picture
 };
 
 // Reads the arguments (argv[0] is the program). False, with error saying which argument and why,

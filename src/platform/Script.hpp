@@ -50,6 +50,9 @@ struct ScriptOptions {
     std::optional<std::uint64_t> seed;               // overrides the script's
     std::optional<std::filesystem::path> dataDir;  // the user's data folder; fresh and temporary if not given
     std::optional<std::filesystem::path> screenshot;  // a picture of the last frame
+    // The run lasts this many seconds of game time instead of the script's duration (events
+    // later than that are not played); without a script, instead of the single frame.
+    std::optional<double> after;
     std::filesystem::path assetRoot;                  // empty: Assets::FindRoot()
 };
 

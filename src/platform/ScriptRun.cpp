@@ -216,6 +216,11 @@ ScriptResult RunScript(const ScriptOptions& options) {
             return result;
         }
     }
+    if (options.after) {
+        if (!std::isfinite(*options.after) || *options.after < 0)
+            return Fail(result, "--after needs a number of seconds of 0 or more");
+        script->duration = *options.after;
+    }
     if (options.scene && options.sceneFile) return Fail(result, "give --scene or --scene-file, not both");
 
     const fs::path assetRoot = options.assetRoot.empty() ? Assets::FindRoot() : options.assetRoot;

@@ -1,7 +1,11 @@
 // The silkline program as CI and designers run it: options, scripted runs and their exit status.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <fstream>
+#include <set>
 
 #include "app/ScriptHelper.hpp"
 #include "support/TempDir.hpp"
@@ -36,12 +40,69 @@ TEST_F(Program, HelpListsEveryOptionAndBadArgumentsExitWithTwo) {
     std::string output;
     EXPECT_EQ(silkline::testing::RunProgram({"--help"}, errors, &output), 0);
     for (const char* option : {"--headless", "--script", "--report", "--scene", "--scene-file", "--seed",
-                               "--data-dir", "--screenshot"}) {
+                               "--data-dir", "--screenshot", "--after"}) {
         EXPECT_NE(output.find(option), std::string::npos) << option;
     }
     EXPECT_EQ(silkline::testing::RunProgram({"--seed", "many"}, errors), 2);
     EXPECT_NE(errors.find("--seed needs a whole number of 0 or more, got \"many\""), std::string::npos)
         << errors;
+}
+
+TEST_F(Program, AScreenshotAloneDrawsTheSceneOffscreenAfterTheGivenTime) {
+    const auto file = dir.Path() / "menu.png";
+    std::string errors;
+    ASSERT_EQ(silkline::testing::RunProgram(
+                  {"--screenshot", file.string(), "--scene", "Main Menu", "--after", "0.5"}, errors),
+              0)
+        << errors;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* png = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 1280);
+    EXPECT_EQ(png->h, 720);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < png->h; y += 4) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(png->pixels) + y * png->pitch);
+        for (int x = 0; x < png->w; x += 4) colours.insert(row[x] & 0xffffffu);
+    }
+    SDL_FreeSurface(png);
+    // The menu's buttons and texts stand out from its background.
+    EXPECT_GT(colours.size(), 1u);
+}
+
+TEST_F(Program, BadWaitsBeforeAScreenshotExitWithTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::string shot = (dir.Path() / "never.png").string();
+    const std::vector<Case> cases = {
+        {{"--after", "1"}, "--after goes with --screenshot FILE"},
+        {{"--headless", "--script", "s.json", "--report", "r.json", "--after", "1"},
+         "--after goes with --screenshot FILE"},
+        {{"--screenshot", shot, "--after", "-0.5"},
+         "--after needs a number of seconds of 0 or more, got \"-0.5\""},
+        {{"--screenshot", shot, "--after", "soon"},
+         "--after needs a number of seconds of 0 or more, got \"soon\""},
+        {{"--screenshot", shot, "--after", "1s"},
+         "--after needs a number of seconds of 0 or more, got \"1s\""},
+        {{"--screenshot", shot, "--after", "nan"},
+         "--after needs a number of seconds of 0 or more, got \"nan\""},
+        {{"--screenshot", shot, "--after", "inf"},
+         "--after needs a number of seconds of 0 or more, got \"inf\""},
+        {{"--screenshot", shot, "--after"}, "--after needs a value (SECONDS)"},
+        {{"--screenshot", shot, "--after", "1", "--after", "2"}, "--after is given twice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::string errors;
+        EXPECT_EQ(silkline::testing::RunProgram(c.args, errors), 2);
+        EXPECT_NE(errors.find("silkline: " + c.message + "\n"), std::string::npos) << errors;
+    }
+    EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
 TEST_F(Program, AScriptedRunRepeatsByteForByteAndReportsTheSave) {

@@ -310,6 +310,11 @@ TEST(CommandLineOptions, EveryOptionParsesAndBadOnesAreRefused) {
         {{"--scene", "A", "--scene-file", "b.json"}, "give --scene or --scene-file, not both"},
         {{"--scene", "A", "--scene", "B"}, "--scene is given twice"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--screenshot", "p.png"}, ""},
+        {{"--screenshot", "p.png", "--scene", "Main Menu", "--after", "0.5"}, ""},
+        {{"--screenshot", "p.png", "--script", "s.json", "--after=2"}, ""},
+        {{"--after", "1"}, "--after goes with --screenshot FILE"},
+        {{"--screenshot", "p.png", "--report", "r.json"}, "--report goes with --script"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv = {"silkline"};
@@ -329,9 +334,13 @@ TEST(CommandLineOptions, EveryOptionParsesAndBadOnesAreRefused) {
     EXPECT_TRUE(cmd.headless);
     EXPECT_EQ(cmd.script, std::filesystem::path("s.json"));
     EXPECT_EQ(cmd.seed, 42u);
+    const char* shot[] = {"silkline", "--screenshot", "p.png", "--after", "1.25"};
+    ASSERT_TRUE(ParseCommandLine(5, shot, cmd, error)) << error;
+    EXPECT_TRUE(cmd.headless);  // a picture is always drawn offscreen
+    EXPECT_EQ(cmd.after, 1.25);
     const std::string help = CommandLineHelp();
     for (const char* option : {"--help", "--headless", "--script", "--report", "--scene", "--scene-file",
-                               "--seed", "--data-dir", "--screenshot"}) {
+                               "--seed", "--data-dir", "--screenshot", "--after"}) {
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
 }
