@@ -26,7 +26,10 @@ void LevelProperty::UnlockLevel() {
 }
 
 void LevelProperty::UpdateReward(std::int32_t pointValue, std::int32_t starValue) {
-    if (pointValue > point) {
+    // A first finish without points still earns the stars the finish panel showed; otherwise only
+    // a better score counts, and it brings its own stars, fewer or not.
+    const bool firstStars = star == 0 && starValue > 0 && pointValue == point;
+    if (pointValue > point || firstStars) {
         point = pointValue;
         star = starValue;
     }

@@ -33,7 +33,8 @@ public:
     // Open for play, with no result yet.
     void UnlockLevel();
     // A strictly better score replaces points and stars together (fewer stars included); an equal
-    // or lower one changes nothing.
+    // or lower one changes nothing, except that a level with no stars yet takes those of an
+    // equal score (a first finish without points).
     void UpdateReward(std::int32_t pointValue, std::int32_t starValue);
 
 private:

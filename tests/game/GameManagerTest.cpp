@@ -236,7 +236,9 @@ TEST_F(Progress, ABetterScoreReplacesPointsAndStarsTogether) {
         int keptStar;
     };
     const Step steps[] = {
-        {500, 2, 500, 2},  // first result
+        {0, 1, 0, 1},      // a first finish with no points keeps the star it was shown
+        {0, 2, 0, 1},      // an equal score after that keeps the old stars
+        {500, 2, 500, 2},  // a better result
         {400, 3, 500, 2},  // lower score, more stars: nothing changes
         {500, 3, 500, 2},  // equal score keeps the old stars
         {600, 1, 600, 1},  // better score with fewer stars replaces both

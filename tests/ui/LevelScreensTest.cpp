@@ -208,8 +208,8 @@ TEST_F(Screens, TheFinishCountsStarsByPointsPaysTheirGoldAndRecordsTheResult) {
 
         EXPECT_EQ(GameManager::gameStatus, GameStatus::Result);
         EXPECT_EQ(Game().GetGold(), goldBefore + c.reward);
-        // A level's record only improves on a strictly better score, and the first is 0 points.
-        EXPECT_EQ(Game().GetStarLevelProperty(1), c.points > 0 ? c.stars : 0);
+        // The record takes the stars shown, even on a first finish without points.
+        EXPECT_EQ(Game().GetStarLevelProperty(1), c.stars);
         EXPECT_FALSE(Game().CheckLockLevelProperty(2));
         EXPECT_TRUE(Game().CheckGameContainData());
         EXPECT_TRUE(Shown("/Canvas/Result/Finish"));
