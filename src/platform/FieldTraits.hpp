@@ -188,9 +188,13 @@ struct FieldTraits<Handle<GameObject>> {
 };
 
 std::string ComponentTypeName(const Component& c);
+// "Type", or "Type#N" for the N-th component of that type (or one derived from it) on its object,
+// counted as references are looked up, so what is written reads back to the same component.
+std::string ComponentReferenceName(const Component& c);
 
-// A reference to a component (or an interface a component implements): "path:Type", or a path
-// alone for the first matching component on that object.
+// A reference to a component (or an interface a component implements): "path:Type" ("path:Type#2"
+// for the second of that type there), or a path alone for the first matching component on that
+// object.
 template <class T>
 struct FieldTraits<Handle<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> {
     static const char* Expected() { return "a component reference \"path:Type\""; }
@@ -198,7 +202,7 @@ struct FieldTraits<Handle<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> 
         T* t = h.Get();
         auto* c = dynamic_cast<Component*>(t);
         if (c == nullptr || !c->HasObject()) return nullptr;
-        return ctx.PathOf(c->Object()) + ":" + ComponentTypeName(*c);
+        return ctx.PathOf(c->Object()) + ":" + ComponentReferenceName(*c);
     }
     static void Read(Handle<T>& h, const Json& j, ReadContext& ctx) {
         if (j.is_null()) {

@@ -162,6 +162,20 @@ std::string ComponentLabel(const GameObject& object, const Component& component)
     return ordinal > 1 ? name + "#" + std::to_string(ordinal) : name;
 }
 
+std::string ComponentReferenceName(const Component& component) {
+    std::string name(component.TypeName());
+    const TypeInfo* type = component.Type();
+    if (type == nullptr || component.IsDestroyed() || !component.HasObject()) return name;
+    // Lookups count derived types too, so the count here does as well.
+    int ordinal = 0;
+    for (const auto& c : component.Object().Components()) {
+        if (c->IsDestroyed() || c->Type() == nullptr || !c->Type()->IsA(*type)) continue;
+        ++ordinal;
+        if (c.get() == &component) break;
+    }
+    return ordinal > 1 ? name + "#" + std::to_string(ordinal) : name;
+}
+
 FileBuild::FileBuild(Runtime& rt, std::string fileLabel, std::vector<std::string>& errorList)
     : runtime(rt), label(std::move(fileLabel)), errors(errorList) {}
 

@@ -485,3 +485,58 @@ TEST_F(SceneFiles, ReportsWriteValuesAsSceneFilesDo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two walkers on one object: a reference to the second is told apart from one to the first, in
+// reports as in scene files.
+TEST_F(SceneFiles, AReferenceToTheSecondOfATypeKeepsItsNumber) {
+    const std::string objects = R"(
+      {"name": "Pair", "components": [{"type": "FixtureWalker", "Hp": 1}, {"type": "FixtureShield"},
+                                      {"type": "FixtureWalker", "Hp": 2}]},
+      {"name": "Guard", "components": [
+        {"type": "FixtureShield", "owner": "/Pair:FixtureWalker#2"},
+        {"type": "FixtureShield", "owner": "/Pair:FixtureWalker"},
+        {"type": "FixtureShield", "owner": "/Pair:FixtureWalker#1"}]})";
+    Start(objects);
+    GameObject* pair = rt->FindObject("/Pair");
+    GameObject* guard = rt->FindObject("/Guard");
+    ASSERT_NE(pair, nullptr);
+    ASSERT_NE(guard, nullptr);
+    std::vector<int> owners;
+    for (const auto& c : guard->Components()) {
+        auto* shield = dynamic_cast<FixtureShield*>(c.get());
+        owners.push_back(shield != nullptr && shield->owner.Get() != nullptr ? shield->owner->Hp : 0);
+    }
+    EXPECT_EQ(owners, (std::vector<int>{2, 1, 1}));
+
+    ReportWriteContext context(*rt);
+    const Json shields = ObjectValues(*rt, *guard, context)["components"];
+    EXPECT_EQ(shields["FixtureShield"]["owner"], "/Pair:FixtureWalker#2");
+    EXPECT_EQ(shields["FixtureShield#2"]["owner"], "/Pair:FixtureWalker");
+    EXPECT_EQ(shields["FixtureShield#3"]["owner"], "/Pair:FixtureWalker");
+    EXPECT_TRUE(ObjectValues(*rt, *pair, context)["components"].contains("FixtureWalker#2"));
+
+    // The written reference reads back to the same walker in a scene file and in a live write.
+    const std::string written = shields["FixtureShield"]["owner"].get<std::string>();
+    Start(
+        R"({"name": "Pair", "components": [{"type": "FixtureWalker", "Hp": 1}, {"type": "FixtureWalker", "Hp": 2}]},
+             {"name": "Guard", "components": [{"type": "FixtureShield", "owner": ")" +
+        written + R"("}]})");
+    auto* shield = Get<FixtureShield>("/Guard");
+    ASSERT_NE(shield, nullptr);
+    ASSERT_NE(shield->owner.Get(), nullptr);
+    EXPECT_EQ(shield->owner->Hp, 2);
+    shield->owner.Reset();
+    EXPECT_EQ(WriteFieldNow(*rt, *shield, *shield->Type()->FindField("owner"), written), "");
+    ASSERT_NE(shield->owner.Get(), nullptr);
+    EXPECT_EQ(shield->owner->Hp, 2);
+
+    // A number past the last walker there is an error naming it.
+    EXPECT_FALSE(Build(R"({"name": "Pair", "components": [{"type": "FixtureWalker"}]},
+                          {"name": "Guard", "components": [{"type": "FixtureShield", "owner": "/Pair:FixtureWalker#2"}]})"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"/Pair\" has no FixtureWalker number 2"), std::string::npos) << errors[0];
+}
+
+}  // namespace
