@@ -164,6 +164,23 @@ TEST_F(Scripts, TheSameSeedGivesTheSameReportByteForByte) {
               Parse(c)["final"]["objects"]["/Level/Counter"]["components"]["FixtureCounter"]["rolled"]);
 }
 
+TEST_F(Scripts, AGivenRunTimeReplacesTheScriptsDuration) {
+    ScriptOptions early;
+    early.after = 0.3;  // before the operation at 0.5: it is not played
+    ScriptResult r = Run(kJourney, early);
+    ASSERT_EQ(r.status, 0) << ::testing::PrintToString(r.errors);
+    Json report = Parse(r);
+    EXPECT_EQ(report["frames"], 15);
+    EXPECT_EQ(report["snapshots"].size(), 1u);
+    EXPECT_EQ(report["final"]["objects"]["/Level/Counter"]["components"]["FixtureCounter"]["count"], 10);
+    ScriptOptions late;
+    late.after = 2;  // the run goes on past the script's last second
+    EXPECT_EQ(Parse(Run(kJourney, late))["frames"], 100);
+    ScriptOptions negative;
+    negative.after = -1;
+    EXPECT_EQ(Run(kJourney, negative).status, 2);
+}
+
 TEST_F(Scripts, QuitEndsTheRunAndTheDataFolderKeepsWhatWasSet) {
     testsupport::TempDir data;
     ScriptOptions o;
