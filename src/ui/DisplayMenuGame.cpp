@@ -11,6 +11,7 @@
 #include "ui/MenuGameManager.hpp"
 #include "ui/MenuPanel.hpp"
 #include "ui/MenuServices.hpp"
+#include "ui/ScreenServices.hpp"
 
 namespace silkline {
 
@@ -27,12 +28,12 @@ void DisplayMenuGame::OnDisplayMenuGame() {
     ShowSwitchSoundBG();
     ShowSwitchSoundFX();
     menu::PlaySoundBG(aCMenu);
-    menu::ShowBanner();
+    screens::ShowBanner();
 }
 
 void DisplayMenuGame::OffDisplayMenuGame() {
     menu::ShowPanel(canvasGroup.Get(), false);
-    menu::HideBanner();
+    screens::HideBanner();
 }
 
 void DisplayMenuGame::EventButtonPlayGame() {
@@ -42,12 +43,12 @@ void DisplayMenuGame::EventButtonPlayGame() {
 }
 
 void DisplayMenuGame::EventButtonSoundBG() {
-    menu::SetSoundBG(!menu::GetSoundBG());
+    screens::SetSoundBG(!screens::GetSoundBG());
     ShowSwitchSoundBG();
 }
 
 void DisplayMenuGame::EventButtonSoundFX() {
-    menu::SetSoundFX(!menu::GetSoundFX());
+    screens::SetSoundFX(!screens::GetSoundFX());
     ShowSwitchSoundFX();
 }
 
@@ -59,13 +60,13 @@ void DisplayMenuGame::EventButtonResetData() {
 void DisplayMenuGame::ShowSwitchSoundBG() {
     engine::UIImage* image = imageButtonSoundBG.Get();
     if (image == nullptr) return;
-    image->sprite = menu::GetSoundBG() ? spriteOnSoundBG : spriteOffSoundBG;
+    image->sprite = screens::GetSoundBG() ? spriteOnSoundBG : spriteOffSoundBG;
 }
 
 void DisplayMenuGame::ShowSwitchSoundFX() {
     engine::UIImage* image = imageButtonSoundFX.Get();
     if (image == nullptr) return;
-    image->sprite = menu::GetSoundFX() ? spriteOnSoundFX : spriteOffSoundFX;
+    image->sprite = screens::GetSoundFX() ? spriteOnSoundFX : spriteOffSoundFX;
 }
 
 SILKLINE_COMPONENT(DisplayMenuGame,

@@ -7,6 +7,7 @@
 #include "ui/MenuGameManager.hpp"
 #include "ui/MenuPanel.hpp"
 #include "ui/ScenesLevelProperty.hpp"
+#include "ui/ScreenServices.hpp"
 
 namespace silkline {
 
@@ -34,12 +35,12 @@ void DisplaySelectionLevel::OnDisplaySelectionLevel() {
     menu::ShowPanel(canvasGroup.Get(), true);
     UpdateProperyAllLevel();
     menu::PlaySoundBG(aCSelectionMap);
-    menu::ShowBanner();
+    screens::ShowBanner();
 }
 
 void DisplaySelectionLevel::OffDisplaySelectionLevel() {
     menu::ShowPanel(canvasGroup.Get(), false);
-    menu::HideBanner();
+    screens::HideBanner();
 }
 
 void DisplaySelectionLevel::UpdateProperyAllLevel() {
