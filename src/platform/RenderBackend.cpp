@@ -62,6 +62,17 @@ void RenderBackend::Begin(float x, float y, float w, float h, Color bg) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+RenderBackend::Cached RenderBackend::FromSurface(SDL_Surface* surface) {
+    Cached c;
+    if (surface == nullptr) return c;
+    c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    c.width = surface->w;
+    c.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (c.texture != nullptr) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+    return c;
+}
+
 RenderBackend::Cached* RenderBackend::Picture(const DrawItem& item) {
     const Sprite& s = *item.sprite;
     // PNGs are used at their own size; SVGs are rasterised at the size they are drawn.
@@ -82,16 +93,8 @@ RenderBackend::Cached* RenderBackend::Picture(const DrawItem& item) {
         SDL_RWops* rw = SDL_RWFromConstMem(s.data.data(), static_cast<int>(s.data.size()));
         SDL_Surface* surface = s.isSvg ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
         if (rw != nullptr) SDL_RWclose(rw);  // neither loader closes the stream
-        Cached c;
-        if (surface == nullptr) {
-            Report("cannot draw the picture " + s.file.string() + ": " + IMG_GetError());
-        } else {
-            c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            c.width = surface->w;
-            c.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (c.texture != nullptr) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        }
+        if (surface == nullptr) Report("cannot draw the picture " + s.file.string() + ": " + IMG_GetError());
+        Cached c = FromSurface(surface);
         it = pictures_.emplace(key, c).first;
     }
     it->second.lastUsed = frame_;
@@ -119,14 +122,7 @@ RenderBackend::Cached* RenderBackend::TextLine(const Font* font, int pixels, con
     if (it == texts_.end()) {
         Cached c;
         if (TTF_Font* f = FontAt(font, pixels)) {
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
-            if (surface != nullptr) {
-                c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-                c.width = surface->w;
-                c.height = surface->h;
-                SDL_FreeSurface(surface);
-                if (c.texture != nullptr) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-            }
+            c = FromSurface(TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255}));
         }
         it = texts_.emplace(key, c).first;
     }

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Color;
 typedef struct _TTF_Font TTF_Font;
 
@@ -43,6 +44,8 @@ private:
         int height = 0;
         std::uint64_t lastUsed = 0;
     };
+    // Uploads a rasterised picture or text line and frees the surface.
+    Cached FromSurface(SDL_Surface* surface);
     Cached* Picture(const DrawItem& item);
     TTF_Font* FontAt(const Font* font, int pixels);
     Cached* TextLine(const Font* font, int pixels, const std::string& line);

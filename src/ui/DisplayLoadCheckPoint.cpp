@@ -27,12 +27,7 @@ engine::Routine DisplayLoadCheckPoint::WaitPlayGame(float timeWait) {
 }
 
 void DisplayLoadCheckPoint::PlayGame() {
-    if (GameLevelManager* level = GameLevelManager::instance.Get()) level->PlayGame();
-    DisplayLoadGame* load = nullptr;
-    if (DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get())
-        load = hub->displayLoadGame.Get().Get();
-    if (load == nullptr) load = Object().GetComponentInParent<DisplayLoadGame>();
-    if (load != nullptr) load->OffDisplayLoadGame();
+    DisplayLoadGame::PlayGameAndHide(Object());
 }
 
 SILKLINE_COMPONENT(DisplayLoadCheckPoint,

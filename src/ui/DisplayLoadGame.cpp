@@ -1,7 +1,9 @@
 #include "ui/DisplayLoadGame.hpp"
 
+#include "level/GameLevelManager.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Registry.hpp"
+#include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayLoadCheckPoint.hpp"
 #include "ui/DisplayPlayLevelGame.hpp"
 #include "ui/UiPanels.hpp"
@@ -32,6 +34,15 @@ void DisplayLoadGame::ShowDisplayLoadingCheckPoint(std::int32_t lifeCurrent) {
 
 void DisplayLoadGame::OffDisplayLoadGame() {
     ui::HidePanel(canvasGroup);
+}
+
+void DisplayLoadGame::PlayGameAndHide(engine::GameObject& panel) {
+    if (GameLevelManager* level = GameLevelManager::instance.Get()) level->PlayGame();
+    DisplayLoadGame* load = nullptr;
+    if (DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get())
+        load = hub->displayLoadGame.Get().Get();
+    if (load == nullptr) load = panel.GetComponentInParent<DisplayLoadGame>();
+    if (load != nullptr) load->OffDisplayLoadGame();
 }
 
 SILKLINE_COMPONENT(DisplayLoadGame,

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/BehaviourSample.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/Handle.hpp"
 #include "platform/UIGroup.hpp"
 
@@ -22,6 +23,9 @@ public:
     void ShowDisplayPlayLevelGame();
     void ShowDisplayLoadingCheckPoint(std::int32_t lifeCurrent);
     void OffDisplayLoadGame();
+    // The end of the intro and of the checkpoint panel alike: play starts and the overlay holding
+    // the panel (the hub's, else the one above it) goes.
+    static void PlayGameAndHide(engine::GameObject& panel);
 
 protected:
     void OnCreate() override;

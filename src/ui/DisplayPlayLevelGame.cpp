@@ -43,12 +43,7 @@ void DisplayPlayLevelGame::HideDisplayLevelGame() {
     // starts play.
     if (!shown_) return;
     shown_ = false;
-    if (GameLevelManager* level = GameLevelManager::instance.Get()) level->PlayGame();
-    DisplayLoadGame* load = nullptr;
-    if (DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get())
-        load = hub->displayLoadGame.Get().Get();
-    if (load == nullptr) load = Object().GetComponentInParent<DisplayLoadGame>();
-    if (load != nullptr) load->OffDisplayLoadGame();
+    DisplayLoadGame::PlayGameAndHide(Object());
     ui::SetAlpha(canvasGroup.Get(), 0);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/GameTestSupport.hpp"
+#include "../game/ShippedGameFixture.hpp"
 #include "game/GameManager.hpp"
 #include "level/CheckPointSaveLoadData.hpp"
 #include "level/GameLevelManager.hpp"
@@ -25,28 +25,11 @@
 namespace silkline {
 namespace {
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += l + "\n";
-    return all;
-}
+using testing::Joined;
 
 // The shipped level pieces on the engine the game runs on.
-class LevelTemplates : public testing::RuntimeFixture {
+class LevelTemplates : public testing::ShippedGameFixture {
 protected:
-    void Configure(engine::RuntimeOptions& options) override {
-        std::vector<std::string> errors;
-        auto project = engine::LoadProjectFromAssets(engine::Assets::FindRoot(), errors);
-        ASSERT_TRUE(project.has_value()) << (errors.empty() ? "" : errors.front());
-        options.project = *project;
-    }
-    void SetUp() override {
-        RuntimeFixture::SetUp();
-        engine::InstallPresentation(*rt, engine::PresentationMode::Headless);
-        engine::InstallPhysics(*rt);
-        engine::InstallSceneFiles(*rt);
-    }
-
     // A short level laid out from the templates alone, as a level designer would: ground, a
     // platform, a wall, a ceiling, the three kinds of checkpoint, the hero and the screens.
     void StartTemplateLevel() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../game/GameTestSupport.hpp"
+#include "../game/ShippedGameFixture.hpp"
 #include "game/GameManager.hpp"
 #include "level/CheckPointSaveLoadData.hpp"
 #include "level/GameLevelManager.hpp"
@@ -27,28 +27,10 @@
 namespace silkline {
 namespace {
 
-// The shipped scenes on the engine the game runs on: the project file's settings, headless
-// presentation, physics and the scene-file loader.
-class ShippedScenes : public testing::RuntimeFixture {
-protected:
-    void Configure(engine::RuntimeOptions& options) override {
-        std::vector<std::string> errors;
-        auto project = engine::LoadProjectFromAssets(engine::Assets::FindRoot(), errors);
-        ASSERT_TRUE(project.has_value()) << (errors.empty() ? "" : errors.front());
-        options.project = *project;
-    }
-    void SetUp() override {
-        RuntimeFixture::SetUp();
-        engine::InstallPresentation(*rt, engine::PresentationMode::Headless);
-        engine::InstallPhysics(*rt);
-        engine::InstallSceneFiles(*rt);
-    }
-    static std::string Joined(const std::vector<std::string>& lines) {
-        std::string all;
-        for (const auto& l : lines) all += l + "\n";
-        return all;
-    }
-};
+using testing::Joined;
+
+// The shipped scenes on the engine the game runs on.
+using ShippedScenes = testing::ShippedGameFixture;
 
 TEST_F(ShippedScenes, EverySceneOfTheProjectBuildsWithoutErrors) {
     ASSERT_FALSE(rt->project.scenes.empty());

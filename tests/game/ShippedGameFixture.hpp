@@ -1,0 +1,40 @@
+#pragma once
+// The game's own project on the engine it runs on: the project file's settings, headless
+// presentation, physics and the scene-file loader, on a fresh user folder per test.
+
+#include <string>
+#include <vector>
+
+#include "GameTestSupport.hpp"
+#include "platform/Assets.hpp"
+#include "platform/PhysicsInstall.hpp"
+#include "platform/Presentation.hpp"
+#include "platform/ProjectFile.hpp"
+#include "platform/SceneFile.hpp"
+
+namespace silkline::testing {
+
+// Error lines one per line, for failure messages.
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    return all;
+}
+
+class ShippedGameFixture : public RuntimeFixture {
+protected:
+    void Configure(engine::RuntimeOptions& options) override {
+        std::vector<std::string> errors;
+        auto project = engine::LoadProjectFromAssets(engine::Assets::FindRoot(), errors);
+        ASSERT_TRUE(project.has_value()) << (errors.empty() ? "" : errors.front());
+        options.project = *project;
+    }
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        engine::InstallPresentation(*rt, engine::PresentationMode::Headless);
+        engine::InstallPhysics(*rt);
+        engine::InstallSceneFiles(*rt);
+    }
+};
+
+}  // namespace silkline::testing
