@@ -3,13 +3,13 @@
 #include <iostream>
 #include <random>
 
-#include "platform/CommandLine.hpp"
-#include "platform/PhysicsInstall.hpp"
-#include "platform/Presentation.hpp"
-#include "platform/ProjectFile.hpp"
-#include "platform/Runtime.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/Script.hpp"
+#include "platform/host/CommandLine.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/scene/ProjectFile.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/scene/SceneFile.hpp"
+#include "platform/script/Script.hpp"
 
 namespace silkline::app {
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "platform/Runtime.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "game/GameManager.hpp"
-#include "platform/Assets.hpp"
-#include "platform/PhysicsInstall.hpp"
-#include "platform/Presentation.hpp"
-#include "platform/ProjectFile.hpp"
-#include "platform/Runtime.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/scene/Assets.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/scene/ProjectFile.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/scene/SceneFile.hpp"
 
 namespace {
 

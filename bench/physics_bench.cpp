@@ -12,11 +12,11 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/BoxCollider.hpp"
-#include "platform/Physics.hpp"
-#include "platform/PhysicsInstall.hpp"
-#include "platform/RigidBody.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <filesystem>
 
-#include "platform/PhysicsInstall.hpp"
-#include "platform/ProjectFile.hpp"
-#include "platform/Render.hpp"
-#include "platform/RenderBackend.hpp"
-#include "platform/Runtime.hpp"
-#include "platform/Window.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/scene/ProjectFile.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/render/RenderBackend.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/host/Window.hpp"
 
 namespace {
 

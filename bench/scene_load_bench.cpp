@@ -10,11 +10,11 @@
 #include <new>
 #include <string>
 
-#include "platform/PhysicsInstall.hpp"
-#include "platform/Presentation.hpp"
-#include "platform/ProjectFile.hpp"
-#include "platform/Runtime.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/scene/ProjectFile.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/scene/SceneFile.hpp"
 
 // ---- counting every allocation, to know the peak ----
 namespace {

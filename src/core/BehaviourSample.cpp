@@ -1,6 +1,6 @@
 #include "core/BehaviourSample.hpp"
 
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 

@@ -3,7 +3,7 @@
 // hooks (OnCreate ... OnRemoved) in their slot order with empty bodies; the game's components
 // derive from this class so that every one of them shares one base they can be found by.
 
-#include "platform/Component.hpp"
+#include "platform/object/Component.hpp"
 
 namespace silkline {
 

@@ -1,6 +1,6 @@
 #include "core/CollisionObject.hpp"
 
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 

@@ -3,7 +3,7 @@
 // forceAction (0 pushes nothing). objDamage is whatever dealt it: an attacker, a bullet, a trap or
 // the tip of the silk line.
 
-#include "platform/Math.hpp"
+#include "platform/base/Math.hpp"
 
 namespace engine {
 class GameObject;

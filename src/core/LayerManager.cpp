@@ -1,7 +1,7 @@
 #include "core/LayerManager.hpp"
 
-#include "platform/Registry.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace silkline {
 

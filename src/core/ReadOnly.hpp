@@ -5,7 +5,7 @@
 
 #include <type_traits>
 
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 

@@ -8,7 +8,7 @@
 // Singleton<T>::OnRemoved() first, and register with t.Base<BehaviourSample>().
 
 #include "core/BehaviourSample.hpp"
-#include "platform/Handle.hpp"
+#include "platform/object/Handle.hpp"
 
 namespace silkline {
 

@@ -7,8 +7,8 @@
 // IsDuplicate() is true, so a copy does none of its own creation work.
 
 #include "core/BehaviourSample.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace silkline {
 

@@ -10,8 +10,8 @@
 #include <typeinfo>
 
 #include "core/ReadOnly.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Registry.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace StateStuff {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 

@@ -16,7 +16,7 @@
 #include "game/GameStates.hpp"
 #include "game/GameStatus.hpp"
 #include "game/LevelProperty.hpp"
-#include "platform/Component.hpp"
+#include "platform/object/Component.hpp"
 
 namespace silkline {
 

@@ -1,7 +1,7 @@
 // The three ways into another scene, all through the loading screen on the game manager's object.
 #include "game/GameManager.hpp"
 #include "game/LoadingScenesLevel.hpp"
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace silkline {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "game/GameManager.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace silkline {
 

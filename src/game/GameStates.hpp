@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/StateMachine.hpp"
-#include "platform/Event.hpp"
+#include "platform/object/Event.hpp"
 
 namespace silkline {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Registry.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/render/Sprite.hpp"
 
 namespace silkline {
 

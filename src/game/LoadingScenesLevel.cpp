@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "game/GameManager.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace silkline {
 

@@ -9,11 +9,11 @@
 #include "core/Singleton.hpp"
 #include "game/LevelProperty.hpp"
 #include "game/SoundManager.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Routine.hpp"
-#include "platform/UIGroup.hpp"
-#include "platform/UIImage.hpp"
-#include "platform/UIText.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/object/Routine.hpp"
+#include "platform/ui/UIGroup.hpp"
+#include "platform/ui/UIImage.hpp"
+#include "platform/ui/UIText.hpp"
 
 namespace silkline {
 

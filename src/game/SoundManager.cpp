@@ -1,7 +1,7 @@
 #include "game/SoundManager.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace silkline {
 

@@ -7,11 +7,11 @@
 //   SoundManager::instance->PlaySFX(aCLossHp);   // a caller without a clip passes none
 
 #include "core/Singleton.hpp"
-#include "platform/AudioClip.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Component.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Registry.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/object/Component.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 

@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "game/GameManager.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Guides.hpp"
-#include "platform/Log.hpp"
-#include "platform/Registry.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Guides.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/scene/Registry.hpp"
 #include "player/PlayerManager.hpp"
 
 namespace silkline {

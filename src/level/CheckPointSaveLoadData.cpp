@@ -3,10 +3,10 @@
 #include "core/IObjectLoadPointSave.hpp"
 #include "game/GameManager.hpp"
 #include "level/GameLevelManager.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/Registry.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 namespace silkline {
 

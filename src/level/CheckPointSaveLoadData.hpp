@@ -15,11 +15,11 @@
 
 #include "core/BehaviourSample.hpp"
 #include "level/LevelServices.hpp"
-#include "platform/BoxCollider.hpp"
-#include "platform/Event.hpp"
-#include "platform/Handle.hpp"
-#include "platform/RigidBody.hpp"  // the collider header needs the body complete
-#include "platform/Sprite.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/object/Event.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/physics/RigidBody.hpp"  // the collider header needs the body complete
+#include "platform/render/Sprite.hpp"
 
 namespace silkline {
 

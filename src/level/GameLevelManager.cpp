@@ -5,11 +5,11 @@
 #include "core/IObjectLoadPointSave.hpp"
 #include "game/GameManager.hpp"
 #include "level/LevelDisplays.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/Registry.hpp"
-#include "platform/Runtime.hpp"
-#include "platform/Scene.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/object/Scene.hpp"
 
 namespace silkline {
 

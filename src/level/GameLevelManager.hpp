@@ -15,8 +15,8 @@
 #include "core/Singleton.hpp"
 #include "level/CheckPointSaveLoadData.hpp"
 #include "level/LevelServices.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Routine.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/object/Routine.hpp"
 
 namespace silkline {
 

@@ -1,7 +1,7 @@
 #include "level/LevelServices.hpp"
 
 #include "game/SoundManager.hpp"
-#include "platform/Transform.hpp"
+#include "platform/object/Transform.hpp"
 #include "player/PlayerManager.hpp"
 
 namespace silkline::level {

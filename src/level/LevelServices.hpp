@@ -3,9 +3,9 @@
 // through the sound manager, the hero's transform and reset through the player hub, and the
 // interstitial ad. Each call does nothing when the scene has no such manager (a bare test scene).
 
-#include "platform/AudioClip.hpp"
-#include "platform/Math.hpp"
-#include "platform/Registry.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/base/Math.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace engine {
 class GameObject;

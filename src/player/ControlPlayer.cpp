@@ -1,7 +1,7 @@
 #include "player/ControlPlayer.hpp"
 
-#include "platform/Registry.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/object/Runtime.hpp"
 #include "player/HeroServices.hpp"
 
 namespace silkline {

@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "core/BehaviourSample.hpp"
-#include "platform/Event.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Math.hpp"
-#include "platform/Pointer.hpp"
-#include "platform/UIGroup.hpp"
+#include "platform/object/Event.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/base/Math.hpp"
+#include "platform/ui/Pointer.hpp"
+#include "platform/ui/UIGroup.hpp"
 
 namespace silkline {
 

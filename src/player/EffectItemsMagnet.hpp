@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/BehaviourSample.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Handle.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Handle.hpp"
 
 namespace silkline {
 

@@ -1,6 +1,6 @@
 #include "player/EffectItemsShield.hpp"
 
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 #include "player/EffectTimer.hpp"
 #include "player/PlayerManager.hpp"
 #include "player/PlayerProperty.hpp"

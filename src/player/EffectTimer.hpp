@@ -2,7 +2,7 @@
 // The timer the three power-up effects share: it counts physics steps of play only, and when the
 // run's time is up it asks the hero's attributes to switch the effect off.
 
-#include "platform/Runtime.hpp"
+#include "platform/object/Runtime.hpp"
 #include "player/HeroServices.hpp"
 
 namespace silkline::hero {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/GameObject.hpp"
-#include "platform/Math.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/base/Math.hpp"
 
 namespace engine {
 class Collider;

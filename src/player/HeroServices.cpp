@@ -4,9 +4,9 @@
 #include "game/GameManager.hpp"
 #include "game/SoundManager.hpp"
 #include "level/GameLevelManager.hpp"
-#include "platform/Physics.hpp"
-#include "platform/RigidBody.hpp"  // the level's colliders read their body
-#include "platform/Runtime.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/physics/RigidBody.hpp"  // the level's colliders read their body
+#include "platform/object/Runtime.hpp"
 #include "player/ControlPlayer.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayPropertyPlayer.hpp"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "platform/Animator.hpp"
-#include "platform/AudioClip.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Registry.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 

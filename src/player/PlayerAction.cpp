@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/GameStates.hpp"
-#include "platform/Registry.hpp"
-#include "platform/RigidBody.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/object/Runtime.hpp"
 #include "player/ControlPlayer.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/PlayerCheckPointManager.hpp"

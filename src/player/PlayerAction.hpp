@@ -7,11 +7,11 @@
 
 #include "core/BehaviourSample.hpp"
 #include "core/IObjectDamage.hpp"
-#include "platform/Event.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Math.hpp"
-#include "platform/RigidBody.hpp"
+#include "platform/object/Event.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/base/Math.hpp"
+#include "platform/physics/RigidBody.hpp"
 #include "player/HeroServices.hpp"
 
 namespace silkline {

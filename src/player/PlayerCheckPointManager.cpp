@@ -1,9 +1,9 @@
 #include "player/PlayerCheckPointManager.hpp"
 
 #include "core/ICollisionObject.hpp"
-#include "platform/BoxCollider.hpp"
-#include "platform/Guides.hpp"
-#include "platform/Registry.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/render/Guides.hpp"
+#include "platform/scene/Registry.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/HeroServices.hpp"
 #include "player/PlayerManager.hpp"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/BehaviourSample.hpp"
-#include "platform/BoxCollider.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Math.hpp"
-#include "platform/RigidBody.hpp"  // the colliders read their body
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/base/Math.hpp"
+#include "platform/physics/RigidBody.hpp"  // the colliders read their body
 
 namespace silkline {
 

@@ -1,6 +1,6 @@
 #include "player/PlayerManager.hpp"
 
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 #include "player/HeroServices.hpp"
 #include "player/PlayerAction.hpp"
 #include "player/PlayerProperty.hpp"

@@ -11,8 +11,8 @@
 
 #include "core/ReadOnly.hpp"
 #include "core/Singleton.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Handle.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Handle.hpp"
 
 namespace silkline {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Log.hpp"
-#include "platform/Registry.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/object/Runtime.hpp"
 #include "player/EffectItemsEnergy.hpp"
 #include "player/EffectItemsMagnet.hpp"
 #include "player/EffectItemsShield.hpp"

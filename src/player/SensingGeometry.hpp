@@ -3,7 +3,7 @@
 // offset and size and its local scale; the offset is added as it is, neither scaled nor mirrored
 // when the hero turns round, so a lopsided box senses from the same side either way.
 
-#include "platform/Math.hpp"
+#include "platform/base/Math.hpp"
 
 namespace silkline {
 

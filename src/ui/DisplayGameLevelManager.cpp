@@ -1,7 +1,7 @@
 #include "ui/DisplayGameLevelManager.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Registry.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/scene/Registry.hpp"
 #include "player/ControlPlayer.hpp"
 #include "ui/DisplayGamePause.hpp"
 #include "ui/DisplayGameResult.hpp"

@@ -1,8 +1,8 @@
 #include "ui/DisplayGamePause.hpp"
 
 #include "game/GameManager.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Registry.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/scene/Registry.hpp"
 #include "ui/ScreenServices.hpp"
 #include "ui/UiPanels.hpp"
 

@@ -3,10 +3,10 @@
 // pictures always tell the setting as it is now.
 
 #include "core/BehaviourSample.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/UIGroup.hpp"
-#include "platform/UIImage.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/ui/UIGroup.hpp"
+#include "platform/ui/UIImage.hpp"
 
 namespace silkline {
 

@@ -1,7 +1,7 @@
 #include "ui/DisplayGameResult.hpp"
 
-#include "platform/GameObject.hpp"
-#include "platform/Registry.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/scene/Registry.hpp"
 #include "ui/GameResultGameFinish.hpp"
 #include "ui/GameResultGameLose.hpp"
 #include "ui/GameResultGameOver.hpp"

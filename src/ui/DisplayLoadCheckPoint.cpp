@@ -1,8 +1,8 @@
 #include "ui/DisplayLoadCheckPoint.hpp"
 
 #include "level/GameLevelManager.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Registry.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/scene/Registry.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayLoadGame.hpp"
 #include "ui/UiPanels.hpp"

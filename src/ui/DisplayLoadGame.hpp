@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/BehaviourSample.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Handle.hpp"
-#include "platform/UIGroup.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/ui/UIGroup.hpp"
 
 namespace silkline {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "game/GameManager.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Log.hpp"
-#include "platform/UIGroup.hpp"
-#include "platform/UIImage.hpp"
-#include "platform/UIText.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/ui/UIGroup.hpp"
+#include "platform/ui/UIImage.hpp"
+#include "platform/ui/UIText.hpp"
 #include "ui/MenuGameManager.hpp"
 #include "ui/MenuPanel.hpp"
 #include "ui/MenuServices.hpp"

@@ -4,9 +4,9 @@
 // button of ShowLinkGame).
 
 #include "core/BehaviourSample.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Registry.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/render/Sprite.hpp"
 #include "ui/MenuServices.hpp"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include "game/GameManager.hpp"
 #include "level/GameLevelManager.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Registry.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/scene/Registry.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayLoadGame.hpp"
 #include "ui/UiPanels.hpp"

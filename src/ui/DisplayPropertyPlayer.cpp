@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameObject.hpp"
-#include "platform/Registry.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/object/Runtime.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayGamePause.hpp"
 #include "ui/UiPanels.hpp"

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "core/BehaviourSample.hpp"
-#include "platform/Handle.hpp"
-#include "platform/UIGroup.hpp"
-#include "platform/UIImage.hpp"
-#include "platform/UIText.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/ui/UIGroup.hpp"
+#include "platform/ui/UIImage.hpp"
+#include "platform/ui/UIText.hpp"
 
 namespace silkline {
 

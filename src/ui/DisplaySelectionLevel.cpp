@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/GameManager.hpp"
-#include "platform/UIGroup.hpp"
+#include "platform/ui/UIGroup.hpp"
 #include "ui/MenuGameManager.hpp"
 #include "ui/MenuPanel.hpp"
 #include "ui/ScenesLevelProperty.hpp"

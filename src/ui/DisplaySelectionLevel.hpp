@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/BehaviourSample.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Registry.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/scene/Registry.hpp"
 #include "ui/MenuServices.hpp"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "game/GameManager.hpp"
-#include "platform/Registry.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/object/Runtime.hpp"
 #include "ui/ResultButtons.hpp"
 #include "ui/UiPanels.hpp"
 

@@ -1,8 +1,8 @@
 #include "ui/GameResultGameLose.hpp"
 
 #include "level/GameLevelManager.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Registry.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/scene/Registry.hpp"
 #include "ui/ResultButtons.hpp"
 #include "ui/UiPanels.hpp"
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "core/BehaviourSample.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Routine.hpp"
-#include "platform/UIGroup.hpp"
-#include "platform/UIText.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/object/Routine.hpp"
+#include "platform/ui/UIGroup.hpp"
+#include "platform/ui/UIText.hpp"
 
 namespace silkline {
 

@@ -1,6 +1,6 @@
 #include "ui/GameResultGameOver.hpp"
 
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 #include "ui/ResultButtons.hpp"
 #include "ui/UiPanels.hpp"
 

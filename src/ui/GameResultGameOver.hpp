@@ -2,10 +2,10 @@
 // The game-over panel: no continue; the level again, the next level when it is open, or the menu.
 
 #include "core/BehaviourSample.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Handle.hpp"
-#include "platform/UIGroup.hpp"
-#include "platform/UIText.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/ui/UIGroup.hpp"
+#include "platform/ui/UIText.hpp"
 
 namespace silkline {
 

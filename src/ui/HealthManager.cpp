@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/GameObject.hpp"
-#include "platform/Registry.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 

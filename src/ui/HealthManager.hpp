@@ -4,9 +4,9 @@
 // drawn width can shrink from 1 to 0 while its height stays.
 
 #include "core/BehaviourSample.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Math.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/base/Math.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 namespace silkline {
 

@@ -6,7 +6,7 @@
 
 #include "core/ReadOnly.hpp"
 #include "core/Singleton.hpp"
-#include "platform/Handle.hpp"
+#include "platform/object/Handle.hpp"
 
 namespace silkline {
 

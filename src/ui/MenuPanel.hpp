@@ -3,7 +3,7 @@
 // opaque, takes input and blocks touches; a hidden one is transparent, refuses
 // input and lets touches through.
 
-#include "platform/UIGroup.hpp"
+#include "platform/ui/UIGroup.hpp"
 
 namespace silkline::menu {
 

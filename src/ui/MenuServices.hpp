@@ -3,8 +3,8 @@
 // (the switches and the banner, in ScreenServices.hpp): music and button sounds through the
 // sound manager. Each call does nothing when the scene lacks a sound manager.
 
-#include "platform/AudioClip.hpp"
-#include "platform/Registry.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 

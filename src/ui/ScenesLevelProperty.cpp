@@ -1,7 +1,7 @@
 #include "ui/ScenesLevelProperty.hpp"
 
 #include "game/GameManager.hpp"
-#include "platform/UIImage.hpp"
+#include "platform/ui/UIImage.hpp"
 
 namespace silkline {
 

@@ -8,10 +8,10 @@
 
 #include "core/BehaviourSample.hpp"
 #include "game/LevelProperty.hpp"
-#include "platform/GameObject.hpp"
-#include "platform/Handle.hpp"
-#include "platform/Registry.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/render/Sprite.hpp"
 #include "ui/MenuServices.hpp"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "game/GameManager.hpp"
 #include "game/SoundManager.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace silkline::screens {
 

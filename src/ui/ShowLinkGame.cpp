@@ -1,8 +1,8 @@
 #include "ui/ShowLinkGame.hpp"
 
-#include "platform/Registry.hpp"
-#include "platform/Runtime.hpp"
-#include "platform/WebOpener.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/host/WebOpener.hpp"
 
 namespace silkline {
 

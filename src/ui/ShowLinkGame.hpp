@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Component.hpp"
+#include "platform/object/Component.hpp"
 
 namespace silkline {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Handle.hpp"
-#include "platform/UIGroup.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/ui/UIGroup.hpp"
 
 namespace silkline::ui {
 

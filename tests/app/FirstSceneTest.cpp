@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "app/Application.hpp"
-#include "platform/CommandLine.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/host/CommandLine.hpp"
+#include "platform/object/Runtime.hpp"
 #include "support/TempDir.hpp"
 
 namespace {

@@ -27,7 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Application.hpp"
-#include "platform/Script.hpp"
+#include "platform/script/Script.hpp"
 
 namespace silkline::testing {
 

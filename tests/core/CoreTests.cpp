@@ -11,7 +11,7 @@
 #include "core/Singleton.hpp"
 #include "core/SingletonNotDeleted.hpp"
 #include "core/StateMachine.hpp"
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 namespace {

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ProjectFile.hpp"
-#include "platform/Runtime.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/Script.hpp"
+#include "platform/scene/ProjectFile.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/scene/SceneFile.hpp"
+#include "platform/script/Script.hpp"
 
 namespace fuzzfixtures {
 

@@ -5,7 +5,7 @@
 
 #include "game/GameManager.hpp"
 #include "game/GameTestSupport.hpp"
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/GameTestSupport.hpp"
 #include "game/LoadingScenesLevel.hpp"
 #include "game/SoundManager.hpp"
-#include "platform/Presentation.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/scene/SceneFile.hpp"
 
 namespace silkline {
 namespace {

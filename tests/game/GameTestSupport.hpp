@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Runtime.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace silkline::testing {
 

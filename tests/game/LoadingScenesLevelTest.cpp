@@ -6,10 +6,10 @@
 #include "game/GameManager.hpp"
 #include "game/GameTestSupport.hpp"
 #include "game/LoadingScenesLevel.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/UIGroup.hpp"
-#include "platform/UIImage.hpp"
-#include "platform/UIText.hpp"
+#include "platform/scene/SceneFile.hpp"
+#include "platform/ui/UIGroup.hpp"
+#include "platform/ui/UIImage.hpp"
+#include "platform/ui/UIText.hpp"
 
 namespace silkline {
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "GameTestSupport.hpp"
-#include "platform/Assets.hpp"
-#include "platform/PhysicsInstall.hpp"
-#include "platform/Presentation.hpp"
-#include "platform/ProjectFile.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/scene/Assets.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/scene/ProjectFile.hpp"
+#include "platform/scene/SceneFile.hpp"
 
 namespace silkline::testing {
 

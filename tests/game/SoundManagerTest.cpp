@@ -8,9 +8,9 @@
 
 #include "game/GameTestSupport.hpp"
 #include "game/SoundManager.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Presentation.hpp"
-#include "platform/PresentationParts.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/host/PresentationParts.hpp"
 
 namespace silkline {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "LevelFixture.hpp"
-#include "platform/Log.hpp"
+#include "platform/base/Log.hpp"
 
 namespace silkline::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include "game/GameManager.hpp"
 #include "level/CheckPointSaveLoadData.hpp"
 #include "level/GameLevelManager.hpp"
-#include "platform/BoxCollider.hpp"
-#include "platform/Runtime.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/object/Runtime.hpp"
 #include "player/PlayerManager.hpp"
 #include "player/PlayerProperty.hpp"
 

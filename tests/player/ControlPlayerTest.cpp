@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "HeroFixture.hpp"
-#include "platform/UIGroup.hpp"
+#include "platform/ui/UIGroup.hpp"
 
 namespace silkline {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "HeroFixture.hpp"
-#include "platform/Canvas.hpp"
-#include "platform/Presentation.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/UIRect.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/scene/SceneFile.hpp"
+#include "platform/ui/UIRect.hpp"
 
 namespace silkline {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "HeroFixture.hpp"
-#include "platform/Registry.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 namespace {

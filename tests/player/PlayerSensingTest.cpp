@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "HeroFixture.hpp"
-#include "platform/Physics.hpp"
+#include "platform/physics/Physics.hpp"
 
 namespace silkline {
 namespace {

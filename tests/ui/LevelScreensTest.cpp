@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.hpp"
-#include "platform/BoxCollider.hpp"
-#include "platform/SpriteRenderer.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "ui/HealthManager.hpp"
 
 namespace silkline::testing {

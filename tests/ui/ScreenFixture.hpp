@@ -6,9 +6,9 @@
 #include <string>
 
 #include "../level/LevelFixture.hpp"
-#include "platform/UIGroup.hpp"
-#include "platform/UIImage.hpp"
-#include "platform/UIText.hpp"
+#include "platform/ui/UIGroup.hpp"
+#include "platform/ui/UIImage.hpp"
+#include "platform/ui/UIText.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayGamePause.hpp"
 #include "ui/DisplayGameResult.hpp"

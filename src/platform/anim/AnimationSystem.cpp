@@ -1,0 +1,93 @@
+#include "platform/anim/AnimationSystem.hpp"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/anim/AnimationBinding.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/host/PresentationParts.hpp"
+#include "platform/object/Runtime.hpp"
+
+namespace engine {
+
+void AnimationSystem::Attach(Runtime& runtime) {
+    System::Attach(runtime);
+    for (Component* c : runtime.AllComponents()) {
+        auto* a = dynamic_cast<Animator*>(c);
+        if (a != nullptr && a->IsActiveAndEnabled()) Register(*a);
+    }
+}
+
+void AnimationSystem::OnAnimate(float dt) {
+    // An event may switch animators on or off; this frame plays the ones active at its start.
+    const std::vector<Handle<Animator>> now = animators_;
+    for (const auto& h : now) {
+        Animator* a = h.Get();
+        if (a != nullptr && a->IsActiveAndEnabled()) a->Advance(dt);
+    }
+    std::erase_if(animators_, [](const Handle<Animator>& h) { return h.IsEmpty(); });
+}
+
+void AnimationSystem::Register(Animator& animator) {
+    for (const auto& h : animators_) {
+        if (h.Get() == &animator) return;
+    }
+    animators_.emplace_back(&animator);
+}
+
+void AnimationSystem::Unregister(const Animator& animator) {
+    std::erase_if(animators_, [&](const Handle<Animator>& h) { return h.IsEmpty() || h.Get() == &animator; });
+}
+
+namespace {
+
+// The path under assets/ that a loader's file stands for, for messages.
+std::string AssetLabel(Runtime& rt, const std::filesystem::path& file) {
+    std::filesystem::path rel = file.lexically_relative(rt.assets().Root());
+    return rel.empty() || *rel.begin() == ".." ? file.string() : rel.generic_string();
+}
+
+bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, Json& out,
+                  std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = label + ": cannot be read";
+        return false;
+    }
+    try {
+        out = Json::parse(in);
+    } catch (const Json::parse_error& e) {
+        error = label + ": not valid JSON (" + e.what() + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void InstallAnimationSystem(Runtime& runtime) {
+    if (runtime.GetSystem<AnimationSystem>() == nullptr) runtime.AddSystem<AnimationSystem>();
+    Runtime* rt = &runtime;
+    runtime.assets().SetLoader(typeid(AnimationClip),
+                               [rt](const std::filesystem::path& file, std::string& error) {
+                                   const std::string label = AssetLabel(*rt, file);
+                                   Json doc;
+                                   if (!ReadJsonFile(file, label, doc, error)) return std::shared_ptr<void>();
+                                   return std::static_pointer_cast<void>(
+                                       ParseAnimationClip(doc, label, "", true, RuntimeAssets(*rt), error));
+                               });
+    runtime.assets().SetLoader(
+        typeid(AnimatorController), [rt](const std::filesystem::path& file, std::string& error) {
+            const std::string label = AssetLabel(*rt, file);
+            Json doc;
+            if (!ReadJsonFile(file, label, doc, error)) return std::shared_ptr<void>();
+            ClipResolver clips = [rt](const std::string& path,
+                                      std::string& err) -> std::shared_ptr<const AnimationClip> {
+                return rt->assets().Load<AnimationClip>(path, err);
+            };
+            return std::static_pointer_cast<void>(
+                ParseAnimatorController(doc, label, clips, RuntimeAssets(*rt), error));
+        });
+}
+
+}  // namespace engine

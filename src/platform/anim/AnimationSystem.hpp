@@ -1,0 +1,28 @@
+#pragma once
+// Advances every active animator by the frame time, after the routines and before OnLateFrame,
+// whatever the game status; the animators take part from their activation, in that order.
+
+#include <vector>
+
+#include "platform/object/Handle.hpp"
+#include "platform/object/System.hpp"
+
+namespace engine {
+
+class Animator;
+
+class AnimationSystem final : public System {
+public:
+    // Animators already active when the system arrives take part from now on.
+    void Attach(Runtime& runtime) override;
+    void OnAnimate(float dt) override;
+
+    void Register(Animator& animator);
+    void Unregister(const Animator& animator);
+    [[nodiscard]] std::size_t Count() const { return animators_.size(); }
+
+private:
+    std::vector<Handle<Animator>> animators_;
+};
+
+}  // namespace engine

@@ -1,0 +1,442 @@
+#include "platform/anim/Animator.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/anim/AnimationBinding.hpp"
+#include "platform/anim/AnimationSystem.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Runtime.hpp"
+
+namespace engine {
+
+SILKLINE_COMPONENT(Animator, t.Field("controller", &Animator::controller)
+                                 .Field("speed", &Animator::speed)
+                                 .Method("Reset", &Animator::Reset)
+                                 .Method("SetTrigger", &Animator::SetTrigger))
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Transitions and zero-length clips could chain forever inside one frame; this many is plenty.
+constexpr int kMaxStatesPerFrame = 16;
+
+const char* TypeWord(AnimatorParameterType t) {
+    switch (t) {
+        case AnimatorParameterType::Bool:
+            return "a true/false";
+        case AnimatorParameterType::Float:
+            return "a number";
+        case AnimatorParameterType::Int:
+            return "a whole-number";
+    }
+    return "a";
+}
+
+double Coerce(AnimatorParameterType type, double v) {
+    switch (type) {
+        case AnimatorParameterType::Bool:
+            return v != 0 ? 1.0 : 0.0;
+        case AnimatorParameterType::Int:
+            return std::trunc(v);
+        case AnimatorParameterType::Float:
+            return static_cast<double>(static_cast<float>(v));
+    }
+    return v;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- controller and parameters
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
+    controller.asset = std::const_pointer_cast<AnimatorController>(std::move(c));
+    controller.path = controller.asset ? controller.asset->source : std::string();
+    Bind();
+    if (IsActiveAndEnabled()) ApplyPose();
+}
+
+const AnimatorController* Animator::Controller() const {
+    Bind();
+    return bound_.get();
+}
+
+void Animator::Bind() const {
+    if (bound_ == controller.asset) return;
+    bound_ = controller.asset;
+    params_.clear();
+    reported_.clear();
+    state_ = nullptr;
+    const_cast<Animator*>(this)->Reset();
+}
+
+Animator::Param* Animator::FindParam(const std::string& name) const {
+    for (auto& p : params_) {
+        if (p.name == name) return &p;
+    }
+    return nullptr;
+}
+
+Animator::Param& Animator::ParamForWrite(const std::string& name, AnimatorParameterType type) {
+    Bind();
+    if (Param* p = FindParam(name)) {
+        if (p->value.type != type && reported_.insert("type:" + name).second) {
+            LogError("Animator on " + (HasObject() ? Object().Path() : std::string("?")) + ": \"" + name +
+                     "\" is " + TypeWord(p->value.type) + " parameter, set as " + TypeWord(type) + " one");
+        }
+        return *p;
+    }
+    if (bound_ && reported_.insert("unknown:" + name).second) {
+        LogError("Animator on " + (HasObject() ? Object().Path() : std::string("?")) + ": " + bound_->source +
+                 " has no parameter \"" + name + "\"");
+    }
+    params_.push_back(Param{name, AnimatorValue{type, 0}, false});
+    return params_.back();
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    Param& p = ParamForWrite(name, AnimatorParameterType::Bool);
+    p.value.number = Coerce(p.value.type, value ? 1.0 : 0.0);
+    p.trigger = false;
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+    Param& p = ParamForWrite(name, AnimatorParameterType::Float);
+    p.value.number = Coerce(p.value.type, value);
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+    Param& p = ParamForWrite(name, AnimatorParameterType::Int);
+    p.value.number = Coerce(p.value.type, value);
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    Param& p = ParamForWrite(name, AnimatorParameterType::Bool);
+    p.value.number = 1;
+    p.trigger = true;
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    Bind();
+    if (Param* p = FindParam(name)) {
+        p->value.number = 0;
+        p->trigger = false;
+    }
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    Bind();
+    const Param* p = FindParam(name);
+    return p != nullptr && p->value.number != 0;
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    Bind();
+    const Param* p = FindParam(name);
+    return p != nullptr ? static_cast<float>(p->value.number) : 0.0f;
+}
+
+int Animator::GetInteger(const std::string& name) const {
+    Bind();
+    const Param* p = FindParam(name);
+    return p != nullptr ? static_cast<int>(p->value.number) : 0;
+}
+
+bool Animator::HasParameter(const std::string& name) const {
+    Bind();
+    return FindParam(name) != nullptr;
+}
+
+// ---------------------------------------------------------------- states
+
+const std::string& Animator::CurrentStateName() const {
+    static const std::string kNone;
+    Bind();
+    return state_ != nullptr ? state_->name : kNone;
+}
+
+double Animator::CurrentStateTime() const {
+    Bind();
+    return stateTime_;
+}
+
+double Animator::NormalizedTime() const {
+    Bind();
+    if (state_ == nullptr) return 0;
+    const double length = state_->clip->length;
+    return length > 0 ? stateTime_ / length : (fresh_ ? 0.0 : 1.0);
+}
+
+bool Animator::Play(const std::string& stateName) {
+    Bind();
+    const AnimatorState* s = bound_ ? bound_->FindState(stateName) : nullptr;
+    if (s == nullptr) {
+        LogError("Animator on " + (HasObject() ? Object().Path() : std::string("?")) + ": no state \"" +
+                 stateName + "\" to play");
+        return false;
+    }
+    EnterState(s);
+    if (IsActiveAndEnabled()) ApplyPose();
+    return true;
+}
+
+void Animator::Reset() {
+    // Called from Bind too, which has already taken the controller.
+    bound_ = controller.asset;
+    params_.clear();
+    if (bound_) {
+        for (const auto& p : bound_->parameters) params_.push_back(Param{p.name, p.defaultValue, false});
+    }
+    EnterState(bound_ ? bound_->FindState(bound_->defaultState) : nullptr);
+    if (IsActiveAndEnabled()) ApplyPose();
+}
+
+void Animator::EnterState(const AnimatorState* state) {
+    state_ = state;
+    stateTime_ = 0;
+    fresh_ = true;
+    shownSprite_.clear();
+    ++generation_;
+}
+
+// The first transition, in file order, that may be taken now. With exitTimeOnly false every kind
+// counts; exit-time transitions only once their time has come.
+const AnimatorTransition* Animator::ReadyTransition(bool exitTimeOnly) const {
+    if (!bound_ || state_ == nullptr) return nullptr;
+    for (const auto& t : bound_->transitions) {
+        if (t.FromAnyState() ? t.to == state_->name : t.from != state_->name) continue;
+        if (exitTimeOnly && !t.exitTime) continue;
+        bool holds = true;
+        for (const auto& c : t.conditions) {
+            const Param* p = FindParam(c.parameter);
+            holds = holds && c.Holds(p != nullptr ? p->value.number : 0.0);
+        }
+        if (!holds) continue;
+        if (t.exitTime && NormalizedTime() < *t.exitTime) continue;
+        return &t;
+    }
+    return nullptr;
+}
+
+void Animator::Take(const AnimatorTransition& t) {
+    for (const auto& c : t.conditions) {
+        if (Param* p = FindParam(c.parameter); p != nullptr && p->trigger) {
+            p->value.number = 0;
+            p->trigger = false;
+        }
+    }
+    EnterState(bound_->FindState(t.to));
+}
+
+// Clip seconds until the earliest exit-time transition whose conditions hold comes due.
+double Animator::TimeToNextExit() const {
+    double best = kInfinity;
+    if (!bound_ || state_ == nullptr) return best;
+    const double length = state_->clip->length;
+    for (const auto& t : bound_->transitions) {
+        if (!t.exitTime) continue;
+        if (t.FromAnyState() ? t.to == state_->name : t.from != state_->name) continue;
+        bool holds = true;
+        for (const auto& c : t.conditions) {
+            const Param* p = FindParam(c.parameter);
+            holds = holds && c.Holds(p != nullptr ? p->value.number : 0.0);
+        }
+        if (!holds) continue;
+        best = std::min(best, std::max(0.0, *t.exitTime * length - stateTime_));
+    }
+    return best;
+}
+
+// ---------------------------------------------------------------- playing
+
+void Animator::Advance(float dt) {
+    Bind();
+    if (state_ == nullptr || !HasObject()) return;
+    double left = static_cast<double>(dt) * speed;
+    if (const AnimatorTransition* t = ReadyTransition(false)) Take(*t);
+    for (int hops = 0; hops < kMaxStatesPerFrame && left >= 0; ++hops) {
+        const double rate = state_->speed;
+        const double step = rate > 0 ? left * rate : 0.0;
+        const double toExit = TimeToNextExit();
+        const std::uint64_t generation = generation_;
+        if (toExit <= step) {
+            PlayTime(stateTime_, stateTime_ + toExit);
+            if (generation_ != generation || !IsActiveAndEnabled()) break;
+            left -= rate > 0 ? toExit / rate : 0.0;
+            // The transition whose time came: the first in file order that is due now.
+            const AnimatorTransition* t = ReadyTransition(true);
+            if (t == nullptr) break;
+            Take(*t);
+            if (left <= 0) break;
+            continue;
+        }
+        PlayTime(stateTime_, stateTime_ + step);
+        break;
+    }
+    if (IsActiveAndEnabled() && state_ != nullptr) ApplyPose();
+}
+
+void Animator::PlayTime(double from, double to) {
+    const AnimationClip& clip = *state_->clip;
+    const double length = clip.length;
+    const bool loop = state_->loop && length > 0;
+    if (!loop) to = std::min(to, length);
+    const bool includeStart = fresh_;
+    fresh_ = false;
+    stateTime_ = std::max(stateTime_, to);
+
+    // Every pass over every event inside (from, to], the start included for a fresh state.
+    struct Hit {
+        double at;
+        std::size_t index;
+    };
+    std::vector<Hit> hits;
+    for (std::size_t i = 0; i < clip.events.size(); ++i) {
+        const double e = clip.events[i].t;
+        if (!loop) {
+            if ((e > from || (includeStart && e >= from)) && e <= to) hits.push_back({e, i});
+            continue;
+        }
+        double k = std::max(0.0, std::floor((from - e) / length));
+        for (double at = e + k * length; at <= to; at = e + (++k) * length) {
+            if (at < from || (at == from && !includeStart)) continue;
+            hits.push_back({at, i});
+        }
+    }
+    // The end of one pass comes before the start of the next.
+    std::stable_sort(hits.begin(), hits.end(), [&](const Hit& a, const Hit& b) {
+        if (a.at != b.at) return a.at < b.at;
+        return clip.events[a.index].t > clip.events[b.index].t;
+    });
+    const std::uint64_t generation = generation_;
+    for (const Hit& h : hits) {
+        FireEvent(clip.events[h.index]);
+        // The event may have switched the animator off, changed its state or removed its object.
+        if (generation_ != generation || IsDestroyed() || !IsActiveAndEnabled()) return;
+    }
+}
+
+void Animator::FireEvent(const AnimationEvent& e) {
+    std::vector<Handle<Component>> receivers;
+    for (const auto& c : Object().Components()) {
+        if (c->IsDestroyed()) continue;
+        const TypeInfo* type = c->Type();
+        if (type != nullptr && type->FindMethod(e.method) != nullptr) receivers.emplace_back(c.get());
+    }
+    const std::string where =
+        "Animator on " + Object().Path() + ": event \"" + e.method + "\" of state \"" + state_->name + "\"";
+    if (receivers.empty()) {
+        if (reported_.insert("event:" + e.method).second)
+            LogError(where + ": no component on the object has that operation");
+        return;
+    }
+    for (const auto& h : receivers) {
+        Component* c = h.Get();
+        if (c == nullptr) continue;
+        std::string err = c->Type()->FindMethod(e.method)->invoke(*c, e.argument);
+        if (!err.empty() && reported_.insert("arg:" + e.method).second) LogError(where + ": " + err);
+    }
+}
+
+void Animator::ApplyPose() {
+    if (state_ == nullptr || !HasObject()) return;
+    const AnimationClip& clip = *state_->clip;
+    if (clip.frames.empty() && clip.tracks.empty()) return;
+    double t = stateTime_;
+    if (state_->loop && clip.length > 0)
+        t = std::fmod(t, static_cast<double>(clip.length));
+    else
+        t = std::min(t, static_cast<double>(clip.length));
+    const float at = static_cast<float>(t);
+    GameObject& object = Object();
+    AssetLookup assets = Runtime::Exists() ? RuntimeAssets(Runtime::Get()) : AssetLookup();
+
+    if (!clip.frames.empty() && at >= clip.frames.front().t) {
+        auto next = std::upper_bound(clip.frames.begin(), clip.frames.end(), at,
+                                     [](float time, const AnimationFrame& f) { return time < f.t; });
+        const std::string& sprite = (next - 1)->sprite;
+        if (sprite != shownSprite_) {
+            shownSprite_ = sprite;
+            auto targets = ComponentsOfType(object, "SpriteRenderer");
+            if (targets.empty()) targets = ComponentsOfType(object, "UIImage");
+            if (targets.empty() && reported_.insert("frames").second) {
+                LogError("Animator on " + object.Path() + ": state \"" + state_->name +
+                         "\" shows pictures, but the object has no SpriteRenderer or UIImage");
+            }
+            for (Component* c : targets) {
+                std::string err = WriteField(*c, "sprite", Json(sprite), &object, assets);
+                if (!err.empty() && reported_.insert("sprite:" + sprite).second) {
+                    LogError("Animator on " + object.Path() + ": picture \"" + sprite + "\": " + err);
+                }
+            }
+        }
+    }
+
+    for (const auto& track : clip.tracks) {
+        const Json value = track.Sample(at);
+        auto vec = [&](Vec3 fallback) {
+            Vec3 v = fallback;
+            if (value.is_array() && value.size() >= 2) {
+                v.x = value[0].get<float>();
+                v.y = value[1].get<float>();
+                if (value.size() >= 3) v.z = value[2].get<float>();
+            }
+            return v;
+        };
+        switch (track.target) {
+            case TrackTarget::LocalPosition:
+                object.transform.SetLocalPosition(vec(object.transform.LocalPosition()));
+                break;
+            case TrackTarget::LocalScale:
+                object.transform.SetLocalScale(vec(object.transform.LocalScale()));
+                break;
+            case TrackTarget::LocalRotation: {
+                Vec3 euler = object.transform.LocalEulerAngles();
+                if (value.is_number())
+                    euler.z = value.get<float>();
+                else
+                    euler = vec(euler);
+                object.transform.SetLocalEulerAngles(euler);
+                break;
+            }
+            case TrackTarget::ComponentField: {
+                auto targets = ComponentsOfType(object, track.componentType);
+                if (targets.empty() && reported_.insert("track:" + track.property).second) {
+                    LogError("Animator on " + object.Path() + ": track \"" + track.property +
+                             "\" of state \"" + state_->name + "\": the object has no " +
+                             track.componentType);
+                }
+                for (Component* c : targets) {
+                    std::string err = WriteField(*c, track.field, value, &object, assets);
+                    if (!err.empty() && reported_.insert("track:" + track.property).second) {
+                        LogError("Animator on " + object.Path() + ": track \"" + track.property +
+                                 "\": " + err);
+                    }
+                }
+                break;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- lifetime
+
+void Animator::OnActivate() {
+    if (Runtime::Exists()) {
+        if (auto* system = Runtime::Get().GetSystem<AnimationSystem>()) system->Register(*this);
+    }
+    Bind();
+    ApplyPose();
+}
+
+void Animator::OnDeactivate() {
+    if (Runtime::Exists()) {
+        if (auto* system = Runtime::Get().GetSystem<AnimationSystem>()) system->Unregister(*this);
+    }
+    // Back to the start, so the animator comes back in its default state with default parameters.
+    Bind();
+    Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+// The Animator component: plays the states of an animator file on its object. Game code feeds it
+// parameters; the animation system advances it by the frame time in every game status, switches
+// states on transitions, shows the clip's pictures, drives its value tracks and fires its events.
+// Switching the animator or its object off puts it back to the default state with default
+// parameters, so it starts afresh when it comes back.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/anim/Animation.hpp"
+#include "platform/scene/Registry.hpp"
+
+namespace engine {
+
+class Animator final : public Component {
+public:
+    // Tuned: the animator file.
+    AssetRef<AnimatorController> controller;
+    // Multiplies the frame time (1 plays at the clip's own pace).
+    float speed = 1;
+
+    // Uses a controller built in code (tests, generated content); resets to its defaults.
+    void SetController(std::shared_ptr<const AnimatorController> c);
+    [[nodiscard]] const AnimatorController* Controller() const;
+
+    // Parameters. Setting a name the controller does not declare adds it (logged once when there
+    // is a controller); reading an unknown name gives false / 0.
+    void SetBool(const std::string& name, bool value);
+    void SetFloat(const std::string& name, float value);
+    void SetInteger(const std::string& name, int value);
+    // A boolean that switches itself off when a transition that tests it is taken.
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    [[nodiscard]] bool GetBool(const std::string& name) const;
+    [[nodiscard]] float GetFloat(const std::string& name) const;
+    [[nodiscard]] int GetInteger(const std::string& name) const;
+    [[nodiscard]] bool HasParameter(const std::string& name) const;
+
+    // The state being played ("" without a controller), and its time.
+    [[nodiscard]] const std::string& CurrentStateName() const;
+    [[nodiscard]] bool IsInState(const std::string& name) const { return CurrentStateName() == name; }
+    // Seconds of clip time played in the current state (loops keep counting).
+    [[nodiscard]] double CurrentStateTime() const;
+    // Clip time over clip length: 1 at the end of the first pass, 2 after the second loop...
+    [[nodiscard]] double NormalizedTime() const;
+
+    // Jumps to a state and plays it from its start; false (and logged) for an unknown state.
+    bool Play(const std::string& stateName);
+    // The default state from its start, with every parameter at its default.
+    void Reset();
+
+    // Moves the animation on by dt seconds (the animation system calls this every frame).
+    void Advance(float dt);
+
+protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+private:
+    struct Param {
+        std::string name;
+        AnimatorValue value;
+        bool trigger = false;
+    };
+
+    void Bind() const;
+    Param* FindParam(const std::string& name) const;
+    Param& ParamForWrite(const std::string& name, AnimatorParameterType type);
+    void EnterState(const AnimatorState* state);
+    const AnimatorTransition* ReadyTransition(bool exitTimeOnly) const;
+    void Take(const AnimatorTransition& t);
+    double TimeToNextExit() const;
+    void PlayTime(double from, double to);
+    void ApplyPose();
+    void FireEvent(const AnimationEvent& e);
+
+    // Mutable: a controller read into the field is bound on first use, from const getters too.
+    mutable std::shared_ptr<const AnimatorController> bound_;
+    mutable std::vector<Param> params_;
+    mutable const AnimatorState* state_ = nullptr;
+    mutable double stateTime_ = 0;  // clip seconds played in the current state
+    mutable bool fresh_ = true;     // nothing of the current state has played yet
+    mutable std::string shownSprite_;
+    mutable std::set<std::string> reported_;
+    std::uint64_t generation_ = 0;  // changes at every state change, so events can tell
+};
+
+}  // namespace engine

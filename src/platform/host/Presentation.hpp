@@ -1,0 +1,58 @@
+#pragma once
+// The face of the presentation layer (window, drawing, animation, UI, input, sound, ads) as the
+// application and the scripted runs use it. Every facility has an SDL2 backend and a headless one.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/base/Math.hpp"
+
+namespace engine {
+
+class Runtime;
+
+enum class PresentationMode {
+    Headless,   // no window, no sound device; sounds and ads are recorded
+    Windowed,   // a real window and sound
+    Offscreen,  // SDL's dummy video driver and the software renderer, for screenshots
+};
+
+enum class PointerPhase { Down, Move, Up };
+
+// One pointer event in canvas pixels of the reference resolution, origin bottom-left, y up.
+struct PointerEvent {
+    PointerPhase phase = PointerPhase::Down;
+    int pointerId = 0;
+    Vec2 position{};
+};
+
+struct RecordedSound {
+    double t = 0;
+    std::string channel;  // "music" or "fx"
+    std::string clip;
+    bool audible = true;
+};
+
+struct RecordedAdEvent {
+    double t = 0;
+    std::string event;
+};
+
+// Adds the input, UI, animation, visibility, sound, ad and drawing systems to the runtime and the
+// asset loaders for pictures, sounds, animator files and fonts.
+void InstallPresentation(Runtime& runtime, PresentationMode mode);
+// Queues a pointer event for the next frame's input phase.
+void InjectPointer(Runtime& runtime, const PointerEvent& event);
+// Taps the centre of a shown UI button: selector is "Type.Operation" (the first shown button bound
+// to it) or the button's object path. False with error set when there is none.
+bool PressButton(Runtime& runtime, const std::string& selector, bool byObjectPath, std::string& error);
+// Plays frames in a window until the player quits; returns the exit status.
+int RunWindowed(Runtime& runtime);
+// Draws the current scene offscreen and writes a PNG.
+bool RenderScreenshot(Runtime& runtime, const std::filesystem::path& file, std::string& error);
+// What the headless backends recorded.
+const std::vector<RecordedSound>& RecordedSounds(Runtime& runtime);
+const std::vector<RecordedAdEvent>& RecordedAds(Runtime& runtime);
+
+}  // namespace engine

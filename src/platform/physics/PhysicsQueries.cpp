@@ -1,0 +1,375 @@
+// Casts, overlaps and debug outlines, and the Physics2D facade over the running world.
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include "platform/object/GameObject.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/RigidBody.hpp"
+
+namespace engine {
+
+namespace {
+
+// Longest cast Box2D is asked for: an "endless" ray stops here.
+constexpr float kLongestCast = 1e6f;
+constexpr std::size_t kMaxRecorded = 8192;
+
+Collider* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
+
+bool InMask(const Collider& c, std::uint32_t mask) {
+    const int layer = c.Object().layer;
+    return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+}
+
+RaycastHit MakeHit(Collider& c, Vec2 point, Vec2 normal, float distance, float length) {
+    RaycastHit h;
+    h.collider = &c;
+    h.rigidbody = c.AttachedRigidBody();
+    h.object = &c.Object();
+    h.transform = h.rigidbody != nullptr ? &h.rigidbody->GetTransform() : &c.GetTransform();
+    h.point = point;
+    h.normal = normal;
+    h.distance = distance;
+    h.fraction = length > 0 ? distance / length : 0;
+    return h;
+}
+
+struct Collect final : b2QueryCallback {
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
+
+b2AABB BoxAround(Vec2 p, float r) {
+    b2AABB box;
+    box.lowerBound = {p.x - r, p.y - r};
+    box.upperBound = {p.x + r, p.y + r};
+    return box;
+}
+
+// Colliders (in the mask) whose area holds the point, in creation order.
+std::vector<Collider*> CollidersAt(b2World& world, Vec2 p, std::uint32_t mask) {
+    Collect q;
+    world.QueryAABB(&q, BoxAround(p, 1e-5f));
+    std::vector<Collider*> out;
+    for (b2Fixture* f : q.found) {
+        Collider* c = ColliderOf(f);
+        if (c == nullptr || !InMask(*c, mask)) continue;
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        if (f->TestPoint({p.x, p.y})) out.push_back(c);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
+    return out;
+}
+
+struct Ray {
+    Vec2 dir;
+    float length = 0;
+    bool cast = false;  // false: a point test only
+};
+
+Ray MakeRay(Vec2 direction, float distance) {
+    Ray r;
+    r.dir = direction.Normalized();
+    float len = std::isnan(distance) ? 0.0f : std::min(distance, kLongestCast);
+    r.length = len > 0 ? len : 0;
+    r.cast = r.length > 0 && r.dir != Vec2{};
+    return r;
+}
+
+}  // namespace
+
+void PhysicsWorld::RecordRay(Vec2 from, Vec2 to, const RaycastHit& hit) {
+    if (rays_.size() < kMaxRecorded) rays_.push_back({from, to, hit.collider != nullptr, hit.point});
+}
+
+RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    ResolvePending();
+    const Ray ray = MakeRay(direction, distance);
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    RaycastHit best;
+    if (mask != 0) {
+        std::vector<Collider*> inside = CollidersAt(*world_, origin, mask);
+        if (!inside.empty()) {
+            best = MakeHit(*inside.front(), origin, -ray.dir, 0, ray.length);
+        } else if (ray.cast) {
+            struct First final : b2RayCastCallback {
+                std::uint32_t mask = 0;
+                Collider* collider = nullptr;
+                b2Vec2 point;
+                b2Vec2 normal;
+                float fraction = 2;
+                float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float t) override {
+                    Collider* c = ColliderOf(f);
+                    if (c == nullptr || !InMask(*c, mask)) return -1;
+                    // Box2D reports in no set order; the nearest wins, then the earlier collider.
+                    if (t < fraction || (t == fraction && c->Serial() < collider->Serial())) {
+                        collider = c;
+                        point = p;
+                        normal = n;
+                        fraction = t;
+                    }
+                    return t;
+                }
+            } first;
+            first.mask = mask;
+            const Vec2 end = origin + ray.dir * ray.length;
+            world_->RayCast(&first, {origin.x, origin.y}, {end.x, end.y});
+            if (first.collider != nullptr) {
+                best = MakeHit(*first.collider, {first.point.x, first.point.y},
+                               {first.normal.x, first.normal.y}, first.fraction * ray.length, ray.length);
+            }
+        }
+    }
+    RecordRay(origin, origin + ray.dir * ray.length, best);
+    return best;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    ResolvePending();
+    const Ray ray = MakeRay(direction, distance);
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    std::vector<RaycastHit> hits;
+    if (mask != 0) {
+        for (Collider* c : CollidersAt(*world_, origin, mask))
+            hits.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
+        if (ray.cast) {
+            struct All final : b2RayCastCallback {
+                std::uint32_t mask = 0;
+                std::vector<RaycastHit>* hits = nullptr;
+                float length = 0;
+                float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float t) override {
+                    Collider* c = ColliderOf(f);
+                    if (c == nullptr || !InMask(*c, mask)) return -1;
+                    const float d = t * length;
+                    // One hit per collider (its nearest), however many pieces its shape has.
+                    for (RaycastHit& h : *hits) {
+                        if (h.collider == c) {
+                            if (d < h.distance) h = MakeHit(*c, {p.x, p.y}, {n.x, n.y}, d, length);
+                            return 1;
+                        }
+                    }
+                    hits->push_back(MakeHit(*c, {p.x, p.y}, {n.x, n.y}, d, length));
+                    return 1;
+                }
+            } all;
+            all.mask = mask;
+            all.hits = &hits;
+            all.length = ray.length;
+            const Vec2 end = origin + ray.dir * ray.length;
+            world_->RayCast(&all, {origin.x, origin.y}, {end.x, end.y});
+        }
+        std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+            if (a.distance != b.distance) return a.distance < b.distance;
+            return a.collider->Serial() < b.collider->Serial();
+        });
+    }
+    RecordRay(origin, origin + ray.dir * ray.length, hits.empty() ? RaycastHit{} : hits.front());
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, int layerMask,
+                                                      bool firstOnly) {
+    ResolvePending();
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    std::vector<Collider*> out;
+    if (mask != 0) {
+        if (!(radius > 0) || !std::isfinite(radius)) {
+            out = CollidersAt(*world_, center, mask);
+        } else {
+            Collect q;
+            world_->QueryAABB(&q, BoxAround(center, radius));
+            b2CircleShape probe;
+            probe.m_p = {center.x, center.y};
+            probe.m_radius = 0;
+            b2DistanceProxy probeProxy;
+            probeProxy.Set(&probe, 0);
+            for (b2Fixture* f : q.found) {
+                Collider* c = ColliderOf(f);
+                if (c == nullptr || !InMask(*c, mask)) continue;
+                if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+                // Exact distance to the shape's core: Box2D's own overlap test counts its polygon skin.
+                const b2Shape* shape = f->GetShape();
+                const float skin = shape->GetType() == b2Shape::e_circle ? shape->m_radius : 0.0f;
+                bool touching = false;
+                for (int32 i = 0; i < f->GetShape()->GetChildCount() && !touching; ++i) {
+                    b2DistanceInput in;
+                    in.proxyA = probeProxy;
+                    in.proxyB.Set(shape, i);
+                    in.transformA.SetIdentity();
+                    in.transformB = f->GetBody()->GetTransform();
+                    in.useRadii = false;
+                    b2SimplexCache cache;
+                    cache.count = 0;
+                    b2DistanceOutput res;
+                    b2Distance(&res, &cache, &in);
+                    touching = res.distance <= radius + skin;
+                }
+                if (touching) out.push_back(c);
+            }
+            std::sort(out.begin(), out.end(),
+                      [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
+        }
+    }
+    if (firstOnly && out.size() > 1) out.resize(1);
+    if (circles_.size() < kMaxRecorded) circles_.push_back({center, std::max(radius, 0.0f), !out.empty()});
+    return out;
+}
+
+bool PhysicsWorld::TestPoint(const Collider& c, Vec2 point) const {
+    for (b2Fixture* f : c.fixtures_) {
+        if (f->TestPoint({point.x, point.y})) return true;
+    }
+    return false;
+}
+
+std::vector<DebugOutline> PhysicsWorld::Outlines() const {
+    std::vector<DebugOutline> out;
+    for (const auto& h : colliders_) {
+        Collider* c = h.Get();
+        if (c == nullptr || c->body_ == nullptr) continue;
+        const b2Body* body = c->body_;
+        const b2Transform& xf = body->GetTransform();
+        for (b2Fixture* f : c->fixtures_) {
+            DebugOutline o;
+            o.collider = c;
+            o.trigger = f->IsSensor();
+            o.hasBody = c->AttachedRigidBody() != nullptr;
+            o.dynamic = body->GetType() == b2_dynamicBody;
+            o.awake = body->IsAwake();
+            const b2Shape* s = f->GetShape();
+            switch (s->GetType()) {
+                case b2Shape::e_polygon: {
+                    const auto* p = static_cast<const b2PolygonShape*>(s);
+                    for (int32 i = 0; i < p->m_count; ++i) {
+                        b2Vec2 v = b2Mul(xf, p->m_vertices[i]);
+                        o.points.push_back({v.x, v.y});
+                    }
+                    break;
+                }
+                case b2Shape::e_circle: {
+                    const auto* cs = static_cast<const b2CircleShape*>(s);
+                    const b2Vec2 centre = b2Mul(xf, cs->m_p);
+                    constexpr int kSides = 24;
+                    for (int i = 0; i < kSides; ++i) {
+                        const float a = 2 * kPi * static_cast<float>(i) / kSides;
+                        o.points.push_back(
+                            {centre.x + cs->m_radius * std::cos(a), centre.y + cs->m_radius * std::sin(a)});
+                    }
+                    break;
+                }
+                case b2Shape::e_edge: {
+                    const auto* e = static_cast<const b2EdgeShape*>(s);
+                    const b2Vec2 a = b2Mul(xf, e->m_vertex1);
+                    const b2Vec2 b = b2Mul(xf, e->m_vertex2);
+                    o.points = {{a.x, a.y}, {b.x, b.y}};
+                    o.closed = false;
+                    break;
+                }
+                default:
+                    continue;
+            }
+            out.push_back(std::move(o));
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- the facade
+
+bool Physics2D::Installed() {
+    return PhysicsWorld::Current() != nullptr;
+}
+
+RaycastHit Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w != nullptr ? w->Raycast(origin, direction, distance, layerMask) : RaycastHit{};
+}
+
+std::vector<RaycastHit> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w != nullptr ? w->RaycastAll(origin, direction, distance, layerMask) : std::vector<RaycastHit>{};
+}
+
+RaycastHit Physics2D::Linecast(Vec2 start, Vec2 end, int layerMask) {
+    return Raycast(start, end - start, (end - start).Length(), layerMask);
+}
+
+std::vector<RaycastHit> Physics2D::LinecastAll(Vec2 start, Vec2 end, int layerMask) {
+    return RaycastAll(start, end - start, (end - start).Length(), layerMask);
+}
+
+Collider* Physics2D::OverlapCircle(Vec2 center, float radius, int layerMask) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    if (w == nullptr) return nullptr;
+    auto found = w->OverlapCircleAll(center, radius, layerMask, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider*> Physics2D::OverlapCircleAll(Vec2 center, float radius, int layerMask) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w != nullptr ? w->OverlapCircleAll(center, radius, layerMask, false) : std::vector<Collider*>{};
+}
+
+Collider* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
+    return OverlapCircle(point, 0, layerMask);
+}
+
+void Physics2D::IgnoreCollision(Collider* a, Collider* b, bool ignore) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    if (w != nullptr && a != nullptr && b != nullptr && a != b) w->SetIgnorePair(*a, *b, ignore);
+}
+
+bool Physics2D::GetIgnoreCollision(const Collider* a, const Collider* b) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w != nullptr && a != nullptr && b != nullptr && w->IgnoresPair(*a, *b);
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->SetLayersCollide(layerA, layerB, !ignore);
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w != nullptr && !w->LayersCollide(layerA, layerB);
+}
+
+Vec2 Physics2D::Gravity() {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    if (w == nullptr) return {};
+    b2Vec2 g = w->World().GetGravity();
+    return {g.x, g.y};
+}
+
+void Physics2D::SetGravity(Vec2 gravity) {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->World().SetGravity({gravity.x, gravity.y});
+}
+
+void Physics2D::SyncTransforms() {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->SyncTransforms();
+}
+
+std::vector<DebugOutline> Physics2D::DebugOutlines() {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w != nullptr ? w->Outlines() : std::vector<DebugOutline>{};
+}
+
+std::vector<DebugRay> Physics2D::DebugRays() {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w != nullptr ? w->LastStepRays() : std::vector<DebugRay>{};
+}
+
+std::vector<DebugCircle> Physics2D::DebugCircles() {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w != nullptr ? w->LastStepCircles() : std::vector<DebugCircle>{};
+}
+
+}  // namespace engine

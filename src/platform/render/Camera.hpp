@@ -1,0 +1,28 @@
+#pragma once
+// The view onto the world: centred on its object, orthographicSize world units from the centre to
+// the top edge, as wide as the reference aspect allows. The main camera is the first active one.
+
+#include "platform/object/Component.hpp"
+#include "platform/base/Math.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/render/Renderer.hpp"
+
+namespace engine {
+
+class Camera final : public Component {
+public:
+    float orthographicSize = 5.0f;
+    Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+
+    // The first active camera of the loaded scenes, or null.
+    static Camera* Main();
+
+    // Width over height of the view: the project's reference resolution.
+    [[nodiscard]] static float Aspect();
+    [[nodiscard]] WorldBox ViewBox() const;
+    // Canvas pixels (reference resolution, origin bottom-left) and world points.
+    [[nodiscard]] Vec2 WorldToCanvas(Vec2 world) const;
+    [[nodiscard]] Vec2 CanvasToWorld(Vec2 canvas) const;
+};
+
+}  // namespace engine

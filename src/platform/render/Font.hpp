@@ -1,0 +1,42 @@
+#pragma once
+// Fonts for UIText: the DejaVu faces the set-up installs (found on this machine at run time) or a
+// TrueType file under assets/fonts/. Scene files name a face ("DejaVuSans-Bold") or a path.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/scene/Registry.hpp"
+
+namespace engine {
+
+class Font final {
+public:
+    std::filesystem::path file;
+
+    // The default face, located on this machine; null with error set when it is not installed.
+    static std::shared_ptr<Font> Default(std::string& error);
+    // A face name ("DejaVuSans", "DejaVuSans-Bold.ttf") among the system's fonts.
+    static std::shared_ptr<Font> FindSystem(const std::string& name, std::string& error);
+    // Accepts .ttf and .otf files.
+    static std::shared_ptr<Font> Load(const std::filesystem::path& file, std::string& error);
+};
+
+// What a UIText's font field holds: empty for the default face.
+struct FontRef {
+    std::string name;
+    std::shared_ptr<Font> font;
+};
+
+template <>
+struct FieldTraits<FontRef> {
+    static const char* Expected() { return "a font name or a path under assets/"; }
+    static Json Write(const FontRef& f, const WriteContext&) {
+        if (f.name.empty()) return nullptr;
+        return f.name;
+    }
+    static void Read(FontRef& f, const Json& j, ReadContext& ctx);
+    static void Remap(FontRef&, const RemapTable&) {}
+};
+
+}  // namespace engine

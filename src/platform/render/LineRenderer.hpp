@@ -1,0 +1,30 @@
+#pragma once
+// A strip through a list of points, in the object's space or the world's.
+
+#include <vector>
+
+#include "platform/scene/Registry.hpp"
+#include "platform/render/Renderer.hpp"
+
+namespace engine {
+
+class LineRenderer final : public Renderer {
+public:
+    std::vector<Vec3> points;
+    bool useWorldSpace = false;
+    float width = 0.1f;  // world units
+    Color color = Color::White();
+
+    [[nodiscard]] int PositionCount() const { return static_cast<int>(points.size()); }
+    void SetPositionCount(int count);
+    // Ignores indices outside the list.
+    void SetPosition(int index, Vec3 position);
+    [[nodiscard]] Vec3 GetPosition(int index) const;
+    // The point in world space, whichever space the list is kept in.
+    [[nodiscard]] Vec2 WorldPoint(int index) const;
+
+    bool Bounds(WorldBox& out) const override;
+    void Draw(DrawList& list) const override;
+};
+
+}  // namespace engine

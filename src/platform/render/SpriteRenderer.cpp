@@ -1,0 +1,69 @@
+#include "platform/render/SpriteRenderer.hpp"
+
+#include <algorithm>
+
+#include "platform/object/GameObject.hpp"
+#include "platform/render/DrawList.hpp"
+
+namespace engine {
+
+namespace {
+bool BoundsOf(const DrawAffine& t, Vec2 min, Vec2 max, WorldBox& out) {
+    Vec2 c[4] = {t.Apply(min), t.Apply({max.x, min.y}), t.Apply(max), t.Apply({min.x, max.y})};
+    out.min = out.max = c[0];
+    for (const Vec2& p : c) {
+        out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y)};
+        out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
+    }
+    return true;
+}
+}  // namespace
+
+Vec2 SpriteRenderer::LocalSize() const {
+    if (drawMode != SpriteDrawMode::Simple) return size;
+    return sprite ? sprite.Get()->WorldSize() : Vec2{};
+}
+
+bool SpriteRenderer::IsDrawn() const {
+    return enabled && sprite && Renderer::IsDrawn();
+}
+
+bool SpriteRenderer::Bounds(WorldBox& out) const {
+    if (!sprite) return false;
+    Vec2 half = LocalSize() * 0.5f;
+    return BoundsOf(DrawAffine::FromMat4(GetTransform().LocalToWorld()), -half, half, out);
+}
+
+void SpriteRenderer::Draw(DrawList& list) const {
+    const Sprite* s = sprite.Get();
+    if (s == nullptr) return;
+    DrawAffine t = DrawAffine::FromMat4(GetTransform().LocalToWorld());
+    Vec2 half = LocalSize() * 0.5f;
+    switch (drawMode) {
+        case SpriteDrawMode::Simple:
+            list.Simple(*s, t, -half, half, color, flipX, flipY);
+            break;
+        case SpriteDrawMode::Tiled:
+            list.Tiled(*s, t, -half, half, s->WorldSize(), {}, color, flipX, flipY);
+            break;
+        case SpriteDrawMode::Sliced:
+            list.Sliced(*s, t, -half, half, 1.0f / Sprite::kPixelsPerUnit, color, half.x + 1.0f);
+            break;
+    }
+}
+
+// Shared by the other world renderers.
+bool WorldBoundsOf(const DrawAffine& t, Vec2 min, Vec2 max, WorldBox& out) {
+    return BoundsOf(t, min, max, out);
+}
+
+SILKLINE_COMPONENT(SpriteRenderer, t.Field("sprite", &SpriteRenderer::sprite)
+                                       .Field("color", &SpriteRenderer::color)
+                                       .Field("flipX", &SpriteRenderer::flipX)
+                                       .Field("flipY", &SpriteRenderer::flipY)
+                                       .Field("drawMode", &SpriteRenderer::drawMode)
+                                       .Field("size", &SpriteRenderer::size)
+                                       .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+                                       .Field("enabled", &SpriteRenderer::enabled))
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// A picture in the world, centred on its object and following its transform, mirroring included.
+
+#include "platform/scene/Registry.hpp"
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Sprite.hpp"
+
+namespace engine {
+
+class SpriteRenderer final : public Renderer {
+public:
+    AssetRef<Sprite> sprite;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Vec2 size{1, 1};      // world units, used by Tiled and Sliced
+    bool enabled = true;  // a hidden renderer draws nothing and is not in view
+
+    // The drawn size in local units: the picture's natural size, or size when tiled or sliced.
+    [[nodiscard]] Vec2 LocalSize() const;
+    [[nodiscard]] bool IsDrawn() const override;
+    bool Bounds(WorldBox& out) const override;
+    void Draw(DrawList& list) const override;
+};
+
+}  // namespace engine

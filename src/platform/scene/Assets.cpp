@@ -1,0 +1,63 @@
+#include "platform/scene/Assets.hpp"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Assets::Assets(fs::path root) : root_(std::move(root)) {}
+
+fs::path Assets::FindRoot() {
+    if (const char* env = std::getenv("SILKLINE_ASSETS"); env != nullptr && *env != '\0') return env;
+    std::array<char, 4096> buf{};
+    ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n > 0) {
+        fs::path exe(std::string(buf.data(), static_cast<std::size_t>(n)));
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+            std::error_code ec;
+            if (fs::is_regular_file(dir / "assets" / "project.json", ec)) return dir / "assets";
+        }
+    }
+#ifdef SILKLINE_SOURCE_ASSETS
+    return SILKLINE_SOURCE_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+bool Assets::IsSafePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    for (const auto& part : fs::path(path)) {
+        if (part == "..") return false;
+    }
+    return true;
+}
+
+std::shared_ptr<void> Assets::Load(const std::string& path, std::type_index kind, std::string& error) {
+    if (!IsSafePath(path)) {
+        error = "asset path \"" + path + "\" must stay inside assets/";
+        return nullptr;
+    }
+    auto key = std::make_pair(kind, path);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    fs::path file = Resolve(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) {
+        error = "missing asset \"" + path + "\"";
+        return nullptr;
+    }
+    auto loader = loaders_.find(kind);
+    if (loader == loaders_.end()) {
+        error = "no loader for the asset \"" + path + "\"";
+        return nullptr;
+    }
+    auto asset = loader->second(file, error);
+    if (asset) cache_[key] = asset;
+    return asset;
+}
+
+}  // namespace engine

@@ -1,0 +1,506 @@
+#include "platform/scene/SceneFileBuild.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/object/Runtime.hpp"
+#include "platform/scene/SceneFile.hpp"
+#include "platform/scene/SceneFileCommon.hpp"
+
+namespace engine {
+
+namespace {
+
+// Deeper nesting than this is a broken file, not a level: it would only exhaust the stack.
+constexpr int kMaxDepth = 64;
+
+const std::vector<std::string>& ObjectKeys() {
+    static const std::vector<std::string> keys = {"name",     "template", "active", "layer",      "tag",
+                                                  "position", "rotation", "scale",  "components", "children"};
+    return keys;
+}
+
+std::vector<std::string> RegisteredTypeNames() {
+    std::vector<std::string> names;
+    for (const TypeInfo* t : TypeRegistry::Instance().All()) {
+        if (t->factory) names.push_back(t->name);
+    }
+    return names;
+}
+
+std::vector<std::string> FieldNames(const TypeInfo& type) {
+    std::vector<std::string> names;
+    for (const auto& f : type.fields) names.push_back(f.name);
+    return names;
+}
+
+bool ValidName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find(':') == std::string::npos;
+}
+
+// Reads the numbers of a position, rotation or scale; false when they are not 2..3 finite numbers.
+bool ReadNumbers(const Json& j, std::size_t minCount, std::size_t maxCount, double (&out)[3]) {
+    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (!JsonReal(j[i], true, out[i])) return false;
+    }
+    return true;
+}
+
+// Reads field values while the file is being built: references wait until every object exists.
+class FileReader final : public ReadContext {
+public:
+    FileReader(FileBuild& build, GameObject& holder, std::string where)
+        : build_(build), holder_(holder), where_(std::move(where)) {}
+
+    void Fail(const std::string& message) override { build_.Error(where_, message); }
+
+    void ResolveObject(const std::string& path, std::function<std::string(GameObject*)> assign) override {
+        FileBuild::Deferred d;
+        d.kind = FileBuild::Deferred::Kind::Object;
+        d.holder = &holder_;
+        d.where = where_;
+        d.path = path;
+        d.assignObject = std::move(assign);
+        build_.deferred.push_back(std::move(d));
+    }
+
+    void ResolveComponent(const std::string& path, const std::string& type,
+                          std::function<std::string(Component*)> assign) override {
+        FileBuild::Deferred d;
+        d.kind = FileBuild::Deferred::Kind::Component;
+        if (!type.empty()) {
+            std::string error;
+            if (!ParseTypeRef(type, d.type, d.ordinal, error)) {
+                Fail(error);
+                return;
+            }
+        }
+        d.holder = &holder_;
+        d.where = where_;
+        d.path = path;
+        d.assignComponent = std::move(assign);
+        build_.deferred.push_back(std::move(d));
+    }
+
+    void ResolveTemplate(const std::string& ref, std::function<std::string(GameObject*)> assign) override {
+        if (ref.size() > 5 && ref.ends_with(".json")) {
+            if (GameObject* t = build_.Template(ref, where_)) {
+                std::string error = assign(t);
+                if (!error.empty()) Fail(error);
+            }
+            return;
+        }
+        ResolveObject(ref, std::move(assign));
+    }
+
+    std::shared_ptr<void> LoadAsset(const std::string& path, std::type_index kind,
+                                    std::string& error) override {
+        return build_.runtime.assets().Load(path, kind, error);
+    }
+
+private:
+    FileBuild& build_;
+    GameObject& holder_;
+    std::string where_;
+};
+
+}  // namespace
+
+SceneFileCache& SceneFileCache::Of(Runtime& runtime) {
+    if (auto* cache = runtime.GetSystem<SceneFileCache>()) return *cache;
+    return runtime.AddSystem<SceneFileCache>();
+}
+
+bool ParseTypeRef(std::string_view text, const TypeInfo*& type, int& ordinal, std::string& error) {
+    ordinal = 1;
+    std::string_view name = text;
+    if (auto hash = text.find('#'); hash != std::string_view::npos) {
+        name = text.substr(0, hash);
+        std::string_view digits = text.substr(hash + 1);
+        int n = 0;
+        bool ok = !digits.empty() && digits.size() < 6;
+        for (char ch : digits) {
+            if (ch < '0' || ch > '9')
+                ok = false;
+            else
+                n = n * 10 + (ch - '0');
+        }
+        if (!ok || n < 1) {
+            error = "\"" + std::string(text) + "\": expected Type or Type#N with N from 1";
+            return false;
+        }
+        ordinal = n;
+    }
+    type = TypeRegistry::Instance().Find(name);
+    if (type == nullptr) {
+        error =
+            "unknown component type \"" + std::string(name) + "\"" + DidYouMean(name, RegisteredTypeNames());
+        return false;
+    }
+    return true;
+}
+
+Component* FindComponentOfType(const GameObject& object, const TypeInfo& type, int ordinal) {
+    int seen = 0;
+    for (const auto& c : object.Components()) {
+        if (c->IsDestroyed() || c->Type() == nullptr || !c->Type()->IsA(type)) continue;
+        if (++seen == ordinal) return c.get();
+    }
+    return nullptr;
+}
+
+std::string ComponentLabel(const GameObject& object, const Component& component) {
+    int ordinal = 0;
+    for (const auto& c : object.Components()) {
+        if (c->IsDestroyed() || c->Type() != component.Type()) continue;
+        ++ordinal;
+        if (c.get() == &component) break;
+    }
+    std::string name(component.TypeName());
+    return ordinal > 1 ? name + "#" + std::to_string(ordinal) : name;
+}
+
+std::string ComponentReferenceName(const Component& component) {
+    std::string name(component.TypeName());
+    const TypeInfo* type = component.Type();
+    if (type == nullptr || component.IsDestroyed() || !component.HasObject()) return name;
+    // Lookups count derived types too, so the count here does as well.
+    int ordinal = 0;
+    for (const auto& c : component.Object().Components()) {
+        if (c->IsDestroyed() || c->Type() == nullptr || !c->Type()->IsA(*type)) continue;
+        ++ordinal;
+        if (c.get() == &component) break;
+    }
+    return ordinal > 1 ? name + "#" + std::to_string(ordinal) : name;
+}
+
+FileBuild::FileBuild(Runtime& rt, std::string fileLabel, std::vector<std::string>& errorList)
+    : runtime(rt), label(std::move(fileLabel)), errors(errorList) {}
+
+void FileBuild::Error(const std::string& where, const std::string& message) {
+    errors.push_back(label + ": " + where + ": " + message);
+}
+
+GameObject* FileBuild::Template(const std::string& assetPath, const std::string& where) {
+    if (!Assets::IsSafePath(assetPath)) {
+        Error(where, "template path \"" + assetPath + "\" must stay inside assets/");
+        return nullptr;
+    }
+    std::vector<std::string> templateErrors;
+    GameObject* t = LoadTemplateFile(runtime, assetPath, templateErrors);
+    if (t != nullptr) return t;
+    // The template's own errors name the template file; list them once per file that uses it.
+    if (templatesReported_.insert(assetPath).second) {
+        for (auto& e : templateErrors) errors.push_back(std::move(e));
+    }
+    Error(where, "the template \"" + assetPath + "\" does not load");
+    return nullptr;
+}
+
+std::shared_ptr<GameObject> FileBuild::BuildObject(const Json& entry, const std::string& parentWhere,
+                                                   std::size_t index, int depth) {
+    const std::string unnamed = JoinIndex(parentWhere.empty() ? "objects" : parentWhere + ".children", index);
+    if (!entry.is_object()) {
+        Error(unnamed, "expected an object, got " + DescribeJson(entry));
+        return nullptr;
+    }
+    std::string name;
+    bool named = false;
+    if (auto it = entry.find("name"); it != entry.end()) {
+        if (it->is_string() && ValidName(it->get<std::string>())) {
+            name = it->get<std::string>();
+            named = true;
+        } else {
+            Error(JoinKey(unnamed, "name"), "expected a name without '/' or ':', got " + DescribeJson(*it));
+        }
+    }
+    GameObject* source = nullptr;
+    bool templateBroken = false;
+    if (auto it = entry.find("template"); it != entry.end()) {
+        const std::string where = JoinKey(named ? parentWhere + "/" + name : unnamed, "template");
+        if (!it->is_string()) {
+            Error(where, "expected a template file path, got " + DescribeJson(*it));
+            templateBroken = true;
+        } else {
+            source = Template(it->get<std::string>(), where);
+            templateBroken = source == nullptr;
+        }
+    } else if (!named && !entry.contains("name")) {
+        Error(unnamed, "missing \"name\"");
+    }
+    std::shared_ptr<GameObject> object =
+        source != nullptr ? runtime.CloneDetached(*source) : runtime.NewDetachedObject(named ? name : "");
+    if (named) object->name = name;
+    const std::string where = object->name.empty() ? unnamed : parentWhere + "/" + object->name;
+    ++objectCount;
+    ApplyObject(entry, *object, where, depth, templateBroken);
+    return object;
+}
+
+void FileBuild::ApplyObject(const Json& entry, GameObject& object, const std::string& where, int depth,
+                            bool lenient) {
+    const ProjectSettings& project = runtime.project;
+    for (const auto& [key, value] : entry.items()) {
+        const std::string at = JoinKey(where, key);
+        if (key == "name" || key == "template") continue;  // read by whoever made the object
+        if (key == "active") {
+            if (value.is_boolean())
+                object.SetActive(value.get<bool>());
+            else
+                Error(at, "expected a boolean, got " + DescribeJson(value));
+        } else if (key == "layer") {
+            int layer = value.is_string() ? project.LayerIndex(value.get<std::string>()) : -1;
+            if (layer >= 0) {
+                object.layer = layer;
+            } else {
+                Error(at,
+                      "expected a layer of the project, got " + DescribeJson(value) +
+                          (value.is_string() ? DidYouMean(value.get<std::string>(), project.layers) : ""));
+            }
+        } else if (key == "tag") {
+            bool known = value.is_string() && std::find(project.tags.begin(), project.tags.end(),
+                                                        value.get<std::string>()) != project.tags.end();
+            if (known || (value.is_string() && value.get<std::string>() == "Untagged")) {
+                object.tag = value.get<std::string>();
+            } else {
+                Error(at, "expected a tag of the project, got " + DescribeJson(value) +
+                              (value.is_string() ? DidYouMean(value.get<std::string>(), project.tags) : ""));
+            }
+        } else if (key == "position") {
+            double p[3] = {0, 0, 0};
+            if (ReadNumbers(value, 2, 3, p)) {
+                object.transform.SetLocalPosition(
+                    {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
+            } else {
+                Error(at, "expected two or three numbers, got " + DescribeJson(value));
+            }
+        } else if (key == "rotation") {
+            double r[3] = {0, 0, 0};
+            if (value.is_number() && JsonReal(value, true, r[2])) {
+                object.transform.SetLocalEulerAngles({0, 0, static_cast<float>(r[2])});
+            } else if (ReadNumbers(value, 3, 3, r)) {
+                object.transform.SetLocalEulerAngles(
+                    {static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2])});
+            } else {
+                Error(at, "expected three angles in degrees or one for z, got " + DescribeJson(value));
+            }
+        } else if (key == "scale") {
+            double s[3] = {1, 1, 1};
+            if (ReadNumbers(value, 2, 3, s)) {
+                object.transform.SetLocalScale(
+                    {static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])});
+            } else {
+                Error(at, "expected two or three numbers, got " + DescribeJson(value));
+            }
+        } else if (key == "components") {
+            ApplyComponents(value, object, where, lenient);
+        } else if (key == "children") {
+            if (depth >= kMaxDepth) {
+                Error(at, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            } else {
+                ApplyChildren(value, object, where, depth);
+            }
+        } else {
+            Error(at, "unknown key" + DidYouMean(key, ObjectKeys()));
+        }
+    }
+}
+
+void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std::string& where,
+                                bool lenient) {
+    if (!list.is_array()) {
+        Error(JoinKey(where, "components"), "expected a list of components, got " + DescribeJson(list));
+        return;
+    }
+    // What the template brought; entries of a type it has merge into those.
+    std::vector<Component*> inherited;
+    for (const auto& c : object.Components()) inherited.push_back(c.get());
+    std::set<const Component*> merged;
+
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& entry = list[i];
+        const std::string slot = JoinIndex(JoinKey(where, "components"), i);
+        if (!entry.is_object()) {
+            Error(slot, "expected {\"type\": ..., fields...}, got " + DescribeJson(entry));
+            continue;
+        }
+        auto typeIt = entry.find("type");
+        if (typeIt == entry.end() || !typeIt->is_string()) {
+            Error(slot, typeIt == entry.end() ? "missing \"type\""
+                                              : "expected a type name, got " + DescribeJson(*typeIt));
+            continue;
+        }
+        const std::string typeName = typeIt->get<std::string>();
+        const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+        if (type == nullptr) {
+            Error(where + "/" + typeName,
+                  "unknown component type" + DidYouMean(typeName, RegisteredTypeNames()));
+            continue;
+        }
+        if (!type->factory) {
+            Error(where + "/" + typeName, "is a base of other components and cannot be placed itself");
+            continue;
+        }
+        int index = 1;
+        bool indexGiven = false;
+        if (auto it = entry.find("index"); it != entry.end()) {
+            long long n = 0;
+            if (!JsonWhole(*it, 1, 1000000, n)) {
+                Error(where + "/" + typeName + ".index",
+                      "expected a whole number from 1, got " + DescribeJson(*it));
+                continue;
+            }
+            index = static_cast<int>(n);
+            indexGiven = true;
+        }
+        Component* target = nullptr;
+        int seen = 0;
+        int have = 0;
+        for (Component* c : inherited) {
+            if (c->Type() != type) continue;
+            ++have;
+            if (++seen == index) target = c;
+        }
+        if (target != nullptr) {
+            if (!merged.insert(target).second) {
+                Error(where + "/" + ComponentLabel(object, *target),
+                      "two entries merge into this component; give the second an \"index\"");
+                continue;
+            }
+        } else if (indexGiven) {
+            if (!lenient) {
+                Error(where + "/" + typeName + ".index",
+                      "there is no " + typeName + " number " + std::to_string(index) +
+                          " to merge into (the template has " + std::to_string(have) + ")");
+            }
+            continue;
+        } else {
+            target = object.AddComponentInstance(type->factory());
+        }
+        const std::string at = where + "/" + ComponentLabel(object, *target);
+        for (const auto& [key, value] : entry.items()) {
+            if (key == "type" || key == "index") continue;
+            const FieldInfo* field = type->FindField(key);
+            if (field != nullptr) {
+                ReadField(*target, *field, value, object, at + "." + key);
+            } else if (key == "enabled") {
+                // Every component can start switched off, whether or not it registers the flag.
+                if (value.is_boolean())
+                    target->SetEnabled(value.get<bool>());
+                else
+                    Error(at + "." + key, "expected a boolean, got " + DescribeJson(value));
+            } else {
+                Error(at + "." + key, "unknown field" + DidYouMean(key, FieldNames(*type)));
+            }
+        }
+    }
+}
+
+void FileBuild::ReadField(Component& c, const FieldInfo& field, const Json& value, GameObject& holder,
+                          const std::string& where) {
+    // A list read twice would leave the first read's pending references pointing at freed slots.
+    if (!fieldsSet_.insert({&c, field.name}).second) {
+        Error(where, "set twice for the same component");
+        return;
+    }
+    FileReader reader(*this, holder, where);
+    field.read(c, value, reader);
+}
+
+void FileBuild::ApplyChildren(const Json& list, GameObject& object, const std::string& where, int depth) {
+    if (!list.is_array()) {
+        Error(JoinKey(where, "children"), "expected a list of objects, got " + DescribeJson(list));
+        return;
+    }
+    std::vector<GameObject*> inherited;
+    for (const auto& ch : object.Children()) inherited.push_back(ch.get());
+    std::set<const GameObject*> merged;
+
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const Json& entry = list[i];
+        GameObject* match = nullptr;
+        if (entry.is_object() && !entry.contains("template")) {
+            auto it = entry.find("name");
+            if (it != entry.end() && it->is_string()) {
+                for (GameObject* ch : inherited) {
+                    if (ch->name == it->get<std::string>()) match = ch;
+                }
+            }
+        }
+        if (match != nullptr) {
+            const std::string childWhere = where + "/" + match->name;
+            if (!merged.insert(match).second) {
+                Error(childWhere, "two entries merge into this child");
+                continue;
+            }
+            ApplyObject(entry, *match, childWhere, depth + 1, false);
+            continue;
+        }
+        auto child = BuildObject(entry, where, i, depth + 1);
+        if (!child) continue;
+        if (!child->name.empty() && object.FindChild(child->name) != nullptr) {
+            Error(where + "/" + child->name,
+                  "two children of " + where + " have this name; names are unique among siblings");
+        }
+        object.AttachChild(std::move(child));
+    }
+}
+
+GameObject* FileBuild::Lookup(GameObject* holder, const std::string& path) const {
+    if (!path.empty() && path.front() == '/') {
+        std::string_view rest = std::string_view(path).substr(1);
+        auto slash = rest.find('/');
+        std::string_view rootName = rest.substr(0, slash);
+        GameObject* root = nullptr;
+        for (GameObject* r : roots) {
+            if (r->name == rootName) root = r;
+        }
+        if (root == nullptr) return nullptr;
+        if (slash == std::string_view::npos) return root;
+        std::string_view below = rest.substr(slash + 1);
+        if (!below.empty() && below.front() == '/') return nullptr;
+        return root->FindPath(below);
+    }
+    return holder != nullptr ? holder->FindPath(path) : nullptr;
+}
+
+void FileBuild::Resolve() {
+    auto list = std::move(deferred);
+    deferred.clear();
+    for (auto& d : list) {
+        GameObject* target = Lookup(d.holder, d.path);
+        if (target == nullptr) {
+            Error(d.where, "\"" + d.path + "\" names no object of this file");
+            continue;
+        }
+        if (d.kind == Deferred::Kind::Object) {
+            std::string error = d.assignObject(target);
+            if (!error.empty()) Error(d.where, error);
+            continue;
+        }
+        if (d.type == nullptr) {
+            // A path alone: the first component there of the kind the field holds.
+            bool done = false;
+            for (const auto& c : target->Components()) {
+                if (d.assignComponent(c.get()).empty()) {
+                    done = true;
+                    break;
+                }
+            }
+            if (!done) Error(d.where, "\"" + d.path + "\" holds no component of the kind this field takes");
+            continue;
+        }
+        Component* c = FindComponentOfType(*target, *d.type, d.ordinal);
+        if (c == nullptr) {
+            Error(d.where, "\"" + d.path + "\" has no " + d.type->name +
+                               (d.ordinal > 1 ? " number " + std::to_string(d.ordinal) : std::string()));
+            continue;
+        }
+        std::string error = d.assignComponent(c);
+        if (!error.empty()) Error(d.where, error);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,353 @@
+// Playing a script against a headless runtime and writing its report.
+#include <stdlib.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/scene/ProjectFile.hpp"
+#include "platform/script/Report.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/scene/SceneFile.hpp"
+#include "platform/scene/SceneFileBuild.hpp"
+#include "platform/script/Script.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh folder for a run that was given none; removed when the run ends.
+class ScratchFolder final {
+public:
+    ScratchFolder() {
+        std::error_code ec;
+        std::string pattern = (fs::temp_directory_path(ec) / "silkline-run-XXXXXX").string();
+        if (char* made = ::mkdtemp(pattern.data()); made != nullptr) path_ = made;
+    }
+    ~ScratchFolder() {
+        if (path_.empty()) return;
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    [[nodiscard]] const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    if (what.empty()) return text;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+    return text;
+}
+
+class ScriptPlayer final {
+public:
+    ScriptPlayer(Runtime& runtime, const Script& script, const std::string& label)
+        : rt_(runtime), script_(script), label_(label) {}
+
+    // Runs the events due at the start of this frame; false once the application was told to quit.
+    bool RunDue() {
+        while (next_ < script_.events.size() && script_.events[next_].t <= rt_.time.time + 1e-6) {
+            Run(script_.events[next_++]);
+            if (rt_.quitRequested) return false;
+        }
+        return true;
+    }
+    std::vector<Json> snapshots;
+
+private:
+    void Problem(const ScriptEvent& e, const std::string& message) {
+        // A journey that cannot do what it says is worth knowing about in the report itself.
+        rt_.log.Error("script " + label_ + ": " + e.where + " (" + e.type + "): " + message);
+    }
+
+    void Run(const ScriptEvent& e) {
+        const Json& d = e.data;
+        if (e.type == "down" || e.type == "move" || e.type == "up") {
+            PointerEvent p;
+            p.phase = e.type == "down"   ? PointerPhase::Down
+                      : e.type == "move" ? PointerPhase::Move
+                                         : PointerPhase::Up;
+            p.pointerId = d.contains("pointer") ? d["pointer"].get<int>() : 0;
+            p.position = {d["x"].get<float>(), d["y"].get<float>()};
+            InjectPointer(rt_, p);
+        } else if (e.type == "press") {
+            std::string error;
+            bool byPath = d.contains("target");
+            if (!PressButton(rt_, byPath ? d["target"].get<std::string>() : d["button"].get<std::string>(),
+                             byPath, error)) {
+                Problem(e, error.empty() ? "no such button is shown" : error);
+            }
+        } else if (e.type == "call") {
+            const std::string method = d["method"].get<std::string>();
+            std::string error;
+            Component* c = Target(d["target"].get<std::string>(), method, true, error);
+            if (c == nullptr) return Problem(e, error);
+            const MethodInfo* m = c->Type() != nullptr ? c->Type()->FindMethod(method) : nullptr;
+            if (m == nullptr)
+                return Problem(e, std::string(c->TypeName()) + " has no operation \"" + method + "\"");
+            std::string result = m->invoke(*c, d.contains("argument") ? d["argument"] : Json());
+            if (!result.empty()) Problem(e, method + ": " + result);
+        } else if (e.type == "set") {
+            const std::string field = d["field"].get<std::string>();
+            std::string error;
+            Component* c = Target(d["target"].get<std::string>(), field, false, error);
+            if (c == nullptr) return Problem(e, error);
+            const FieldInfo* f = c->Type() != nullptr ? c->Type()->FindField(field) : nullptr;
+            if (f == nullptr)
+                return Problem(e, std::string(c->TypeName()) + " has no field \"" + field + "\"");
+            std::string result = WriteFieldNow(rt_, *c, *f, d["value"]);
+            if (!result.empty()) Problem(e, field + ": " + result);
+        } else if (e.type == "snapshot") {
+            std::string label = d.contains("label") ? d["label"].get<std::string>()
+                                                    : "snapshot " + std::to_string(snapshots.size() + 1);
+            snapshots.push_back(Snapshot(rt_, label, script_.watch));
+        } else if (e.type == "app") {
+            const std::string what = d["event"].get<std::string>();
+            if (what == "pause")
+                rt_.SendAppPause(true);
+            else if (what == "resume")
+                rt_.SendAppPause(false);
+            else
+                rt_.SendAppQuit();
+        }
+    }
+
+    // "path:Type", "path" (the first component there with the member) or "Type" (the first active
+    // component of that type in the loaded scenes).
+    Component* Target(const std::string& target, const std::string& member, bool method, std::string& error) {
+        if (target.find(':') != std::string::npos) return FindComponentByRef(rt_, target, nullptr, error);
+        if (!target.empty() && target.front() == '/') {
+            GameObject* o = rt_.FindObject(target);
+            if (o == nullptr) {
+                error = "\"" + target + "\" names no object";
+                return nullptr;
+            }
+            for (const auto& c : o->Components()) {
+                const TypeInfo* t = c->Type();
+                if (c->IsDestroyed() || t == nullptr) continue;
+                if (method ? t->FindMethod(member) != nullptr : t->FindField(member) != nullptr)
+                    return c.get();
+            }
+            error = "\"" + target + "\" has no component with " + (method ? "an operation" : "a field") +
+                    " \"" + member + "\"";
+            return nullptr;
+        }
+        const TypeInfo* type = nullptr;
+        int ordinal = 1;
+        if (!ParseTypeRef(target, type, ordinal, error)) return nullptr;
+        Component* found = nullptr;
+        int seen = 0;
+        rt_.ForEachLiveRoot([&](GameObject& root) {
+            if (found != nullptr) return;
+            root.VisitSubtree(false, [&](const GameObject& o) {
+                for (const auto& c : o.Components()) {
+                    if (!c->IsActiveAndEnabled() || c->Type() == nullptr || !c->Type()->IsA(*type)) continue;
+                    if (++seen == ordinal) {
+                        found = c.get();
+                        return false;
+                    }
+                }
+                return true;
+            });
+        });
+        if (found == nullptr) error = "no active " + target + " in the loaded scenes";
+        return found;
+    }
+
+    Runtime& rt_;
+    const Script& script_;
+    const std::string& label_;
+    std::size_t next_ = 0;
+};
+
+// Files written during the run carry times of the run's own clock: a fixed start plus game time.
+class RunWriteClock final {
+public:
+    explicit RunWriteClock(const Runtime& runtime) {
+        // Midnight, 1 January 2026, UTC, in 100-ns ticks since year 1.
+        constexpr std::int64_t kStart = 621355968000000000LL + 1767225600LL * 10000000LL;
+        Storage::SetWriteClock(
+            [&runtime] { return kStart + static_cast<std::int64_t>(std::llround(runtime.time.time * 1e7)); });
+    }
+    ~RunWriteClock() { Storage::SetWriteClock({}); }
+    RunWriteClock(const RunWriteClock&) = delete;
+    RunWriteClock& operator=(const RunWriteClock&) = delete;
+};
+
+void ReplaceInStrings(Json& j, const std::string& what, const std::string& with) {
+    if (j.is_string()) {
+        j = ReplaceAll(j.get<std::string>(), what, with);
+    } else if (j.is_array() || j.is_object()) {
+        for (auto& e : j) ReplaceInStrings(e, what, with);
+    }
+}
+
+ScriptResult Fail(ScriptResult r, std::string message) {
+    r.status = 2;
+    r.errors.push_back(std::move(message));
+    return r;
+}
+
+}  // namespace
+
+ScriptResult RunScript(const ScriptOptions& options) {
+    ScriptResult result;
+    const std::string label = options.script.empty() ? "(no script)" : options.script.string();
+    std::optional<Script> script;
+    if (options.script.empty()) {
+        // Nothing to play: one frame of the scene, for a screenshot say.
+        script.emplace();
+        script->duration = script->frameTime;
+    } else {
+        auto text = Storage::ReadFile(options.script);
+        if (!text) return Fail(result, label + ": cannot read the script");
+        script = ParseScript(*text, label, result.errors);
+        if (!script) {
+            result.status = 2;
+            return result;
+        }
+    }
+    if (options.after) {
+        if (!std::isfinite(*options.after) || *options.after < 0)
+            return Fail(result, "--after needs a number of seconds of 0 or more");
+        script->duration = *options.after;
+    }
+    if (options.scene && options.sceneFile) return Fail(result, "give --scene or --scene-file, not both");
+
+    const fs::path assetRoot = options.assetRoot.empty() ? Assets::FindRoot() : options.assetRoot;
+    auto project = LoadProjectFromAssets(assetRoot, result.errors);
+    if (!project) {
+        result.status = 2;
+        return result;
+    }
+
+    std::optional<ScratchFolder> scratch;
+    fs::path dataDir;
+    if (options.dataDir) {
+        std::error_code ec;
+        dataDir = fs::absolute(*options.dataDir, ec);
+        fs::create_directories(dataDir, ec);
+        if (!fs::is_directory(dataDir))
+            return Fail(result, "--data-dir " + options.dataDir->string() + ": not a folder");
+    } else {
+        scratch.emplace();
+        if (scratch->Path().empty()) return Fail(result, "cannot make a temporary data folder");
+        dataDir = scratch->Path();
+    }
+    const std::string dataText = dataDir.string();
+    auto clean = [&](std::string s) {
+        return scratch ? ReplaceAll(std::move(s), dataText, kReportDataDir) : s;
+    };
+
+    RuntimeOptions ro;
+    ro.project = *project;
+    ro.userFolder = dataDir;
+    ro.seed = options.seed ? *options.seed : script->seed.value_or(1);
+    ro.headless = true;
+    ro.assetRoot = assetRoot;
+    Json report = Json::object();
+    {
+        Runtime rt(ro);
+        RunWriteClock clock(rt);
+        rt.headlessFrameTime = script->frameTime;
+        InstallPhysics(rt);
+        InstallPresentation(rt,
+                            options.screenshot ? PresentationMode::Offscreen : PresentationMode::Headless);
+        for (const auto& [key, value] : script->prefs.items()) {
+            if (value.is_string())
+                rt.prefs().SetString(key, value.get<std::string>());
+            else
+                rt.prefs().SetInt(key, value.get<int>());
+        }
+
+        std::vector<std::string> sceneErrors;
+        bool started = false;
+        if (options.sceneFile) {
+            started = StartSceneFileAt(rt, *options.sceneFile, sceneErrors);
+        } else {
+            std::string name = options.scene            ? *options.scene
+                               : !script->scene.empty() ? script->scene
+                                                        : "Main Menu";
+            const std::size_t logBefore = rt.log.Entries().size();
+            started = rt.scenes().LoadScene(name);
+            for (std::size_t i = logBefore; i < rt.log.Entries().size(); ++i) {
+                if (rt.log.Entries()[i].level == LogLevel::Error)
+                    sceneErrors.push_back(rt.log.Entries()[i].text);
+            }
+        }
+        if (!started) {
+            result.status = 2;
+            for (auto& e : sceneErrors) result.errors.push_back(clean(std::move(e)));
+            if (result.errors.empty()) result.errors.push_back("the scene does not load");
+            return result;
+        }
+
+        ScriptPlayer player(rt, *script, label);
+        const auto frames = static_cast<std::int64_t>(std::ceil(script->duration / script->frameTime - 1e-4));
+        bool going = true;
+        for (std::int64_t i = 0; i < frames && going; ++i) {
+            going = player.RunDue();
+            if (going) rt.Frame(script->frameTime);
+        }
+        // Events at the very end (a closing snapshot at the duration) still run.
+        if (going) player.RunDue();
+
+        if (options.screenshot) {
+            std::string error;
+            if (!RenderScreenshot(rt, *options.screenshot, error)) {
+                result.status = 1;
+                result.errors.push_back("--screenshot " + options.screenshot->string() + ": " + error);
+            }
+        }
+
+        report["format"] = kReportFormat;
+        report["seed"] = ro.seed;
+        report["frames"] = rt.time.frameCount;
+        report["time"] = ReportTime(rt.time.time);
+        report["snapshots"] = player.snapshots;
+        report["final"] = Snapshot(rt, "end", script->watch);
+        Json log = Json::array();
+        for (const auto& entry : rt.log.Entries()) {
+            log.push_back({{"t", ReportTime(entry.time)},
+                           {"level", entry.level == LogLevel::Error ? "error" : "info"},
+                           {"text", clean(entry.text)}});
+        }
+        report["log"] = std::move(log);
+        Json sounds = Json::array();
+        for (const auto& s : RecordedSounds(rt)) {
+            sounds.push_back(
+                {{"t", ReportTime(s.t)}, {"channel", s.channel}, {"clip", s.clip}, {"audible", s.audible}});
+        }
+        report["sounds"] = std::move(sounds);
+        Json ads = Json::array();
+        for (const auto& a : RecordedAds(rt)) ads.push_back({{"t", ReportTime(a.t)}, {"event", a.event}});
+        report["ads"] = std::move(ads);
+        report["prefs"] = rt.prefs().All();
+        report["save"] = nullptr;
+        if (auto save = ReportSaveFile(rt)) {
+            if (auto saved = Storage::ReadFile(*save)) {
+                report["save"] = {{"path", clean(save->string())}, {"text", clean(*saved)}};
+            }
+        }
+    }
+
+    // Field values may hold paths in the data folder too (the game keeps its save file's path).
+    if (scratch) ReplaceInStrings(report, dataText, kReportDataDir);
+    result.reportText = report.dump(2) + "\n";
+    std::string error;
+    if (!options.report.empty() && !Storage::WriteFileAtomic(options.report, result.reportText, &error)) {
+        return Fail(result, "--report " + options.report.string() + ": " + error);
+    }
+    return result;
+}
+
+}  // namespace engine

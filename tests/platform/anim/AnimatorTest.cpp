@@ -1,0 +1,475 @@
+// Animators on the real runtime: transitions, clip events, value tracks, resets, and animator files.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/anim/AnimationBinding.hpp"
+#include "platform/anim/AnimationSystem.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/host/PresentationParts.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/render/Sprite.hpp"
+#include "support/TempDir.hpp"
+
+using namespace engine;
+
+namespace {
+
+// Receives animation events and is driven by value tracks.
+class AnimatorProbe final : public Component {
+public:
+    float level = 0;
+    int count = 0;
+    std::vector<std::string> calls;
+
+    void Step() { calls.push_back("Step"); }
+    void Hit(int n) { calls.push_back("Hit " + std::to_string(n)); }
+    void Pitch(float f) { calls.push_back("Pitch " + std::to_string(f)); }
+    void Say(const std::string& s) { calls.push_back("Say " + s); }
+    void Hide() {
+        calls.push_back("Hide");
+        Object().SetActive(false);
+    }
+};
+SILKLINE_COMPONENT(AnimatorProbe, t.Field("level", &AnimatorProbe::level)
+                                      .Field("count", &AnimatorProbe::count)
+                                      .Method("Step", &AnimatorProbe::Step)
+                                      .Method("Hit", &AnimatorProbe::Hit)
+                                      .Method("Pitch", &AnimatorProbe::Pitch)
+                                      .Method("Say", &AnimatorProbe::Say)
+                                      .Method("Hide", &AnimatorProbe::Hide))
+
+struct AnimatorFixture : ::testing::Test {
+    testsupport::TempDir dir;
+    std::unique_ptr<Runtime> rt;
+    GameObject* object = nullptr;
+    Animator* animator = nullptr;
+    AnimatorProbe* probe = nullptr;
+
+    void SetUp() override {
+        RuntimeOptions o;
+        o.userFolder = dir.Path() / "user";
+        o.assetRoot = dir.Path() / "assets";
+        std::filesystem::create_directories(o.assetRoot / "anim");
+        rt = std::make_unique<Runtime>(o);
+        rt->headlessFrameTime = 0.05f;
+        InstallAnimationSystem(*rt);
+    }
+
+    std::shared_ptr<AnimatorController> Parse(const std::string& text) {
+        std::string error;
+        auto c =
+            ParseAnimatorController(Json::parse(text), "anim/test.json", nullptr, RuntimeAssets(*rt), error);
+        EXPECT_TRUE(c) << error;
+        return c;
+    }
+    // An object with a probe and then an animator playing the given controller.
+    void Make(const std::string& text) {
+        object = rt->CreateObject("Hero");
+        probe = object->AddComponent<AnimatorProbe>();
+        animator = object->AddComponent<Animator>();
+        animator->SetController(Parse(text));
+    }
+    int Calls(const std::string& call) const {
+        return static_cast<int>(std::count(probe->calls.begin(), probe->calls.end(), call));
+    }
+    int Logged(const std::string& part) const {
+        int n = 0;
+        for (const auto& e : rt->log.Entries()) n += e.text.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    void Write(const std::string& path, const std::string& text) {
+        std::ofstream(dir.Path() / "assets" / path) << text;
+    }
+};
+
+const char* kHero = R"({ "format": "silkline-animator/1",
+  "parameters": { "isDie": false, "speed": 0.0, "hits": 0 },
+  "defaultState": "Idle",
+  "states": {
+    "Idle": { "clip": { "length": 1, "loop": true } },
+    "Run":  { "clip": { "length": 1, "loop": true } },
+    "Hit":  { "clip": { "length": 0.5 } },
+    "Die":  { "clip": { "length": 2 } } },
+  "transitions": [
+    { "from": "*", "to": "Die", "when": [["isDie", "==", true]] },
+    { "from": "Idle", "to": "Run", "when": [["speed", ">", 0.1]] },
+    { "from": "Run", "to": "Idle", "when": [["speed", "<=", 0.1]] },
+    { "from": "Idle", "to": "Hit", "when": [["hits", ">=", 2]] },
+    { "from": "Hit", "to": "Idle", "exitTime": 1.0 } ] })";
+
+TEST_F(AnimatorFixture, ParametersStartAtTheirDefaultsWithTheirTypes) {
+    Make(kHero);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_FALSE(animator->GetBool("isDie"));
+    animator->SetFloat("speed", 0.25f);
+    animator->SetInteger("hits", 3);
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0.25f);
+    EXPECT_EQ(animator->GetInteger("hits"), 3);
+    EXPECT_FALSE(animator->GetBool("never declared"));
+    EXPECT_EQ(Logged("has no parameter"), 0);
+    animator->SetBool("typo", true);
+    animator->SetBool("typo", true);
+    EXPECT_EQ(Logged("anim/test.json has no parameter \"typo\""), 1);  // logged once
+}
+
+TEST_F(AnimatorFixture, ConditionsSwitchStatesOnTheNextAnimationPass) {
+    Make(kHero);
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> set;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"float above threshold", [](Animator& a) { a.SetFloat("speed", 2.0f); }, "Run"},
+        {"float back at threshold", [](Animator& a) { a.SetFloat("speed", 0.1f); }, "Idle"},
+        {"whole number not yet reached", [](Animator& a) { a.SetInteger("hits", 1); }, "Idle"},
+        {"whole number reached", [](Animator& a) { a.SetInteger("hits", 2); }, "Hit"},
+    };
+    for (const auto& c : cases) {
+        c.set(*animator);
+        rt->Step();
+        EXPECT_EQ(animator->CurrentStateName(), c.expected) << c.what;
+    }
+}
+
+TEST_F(AnimatorFixture, AnyStateTransitionInterruptsAndDoesNotRestartItsTarget) {
+    Make(kHero);
+    animator->SetFloat("speed", 1.0f);
+    rt->Step();
+    ASSERT_EQ(animator->CurrentStateName(), "Run");
+    animator->SetBool("isDie", true);
+    rt->Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Die");
+    rt->Step(50);  // the condition still holds, but the death plays on instead of restarting
+    EXPECT_EQ(animator->CurrentStateName(), "Die");
+    EXPECT_NEAR(animator->CurrentStateTime(), 2.0, 1e-6);  // clamped at its end, not looping
+}
+
+TEST_F(AnimatorFixture, ExitTimeWaitsForTheClipAndCarriesTheRestOfTheFrame) {
+    Make(kHero);
+    animator->SetInteger("hits", 2);
+    rt->Step();  // Idle -> Hit, 0.05 s of Hit played
+    ASSERT_EQ(animator->CurrentStateName(), "Hit");
+    animator->SetInteger("hits", 0);
+    animator->Advance(0.40f);
+    EXPECT_EQ(animator->CurrentStateName(), "Hit");
+    EXPECT_NEAR(animator->NormalizedTime(), 0.9, 1e-5);
+    animator->Advance(0.08f);  // 0.05 finishes Hit; 0.03 goes on in Idle
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_NEAR(animator->CurrentStateTime(), 0.03, 1e-5);
+}
+
+TEST_F(AnimatorFixture, TriggersAreUsedUpByTheTransitionThatTakesThem) {
+    Make(R"({ "format": "silkline-animator/1", "parameters": { "jump": false }, "defaultState": "A",
+      "states": { "A": { "clip": { "length": 1, "loop": true } }, "B": { "clip": { "length": 0.1 } } },
+      "transitions": [ { "from": "A", "to": "B", "when": [["jump", "==", true]] },
+                       { "from": "B", "to": "A", "exitTime": 1 } ] })");
+    animator->SetTrigger("jump");
+    rt->Step();
+    EXPECT_EQ(animator->CurrentStateName(), "B");
+    EXPECT_FALSE(animator->GetBool("jump"));
+    rt->Step(3);
+    EXPECT_EQ(animator->CurrentStateName(), "A");  // and stays there: the trigger is spent
+    animator->SetBool("jump", true);               // a plain bool stays set
+    rt->Step();
+    EXPECT_TRUE(animator->GetBool("jump"));
+}
+
+const char* kEvents =
+    R"({ "format": "silkline-animator/1", "parameters": { "go": false }, "defaultState": "Walk",
+  "states": {
+    "Walk": { "clip": { "length": 0.2, "loop": true,
+                        "events": [ {"t": 0, "method": "Step"}, {"t": 0.1, "method": "Hit", "argument": 3} ] } },
+    "Once": { "clip": { "length": 0.3, "events": [ {"t": 0.3, "method": "Say", "argument": "end"},
+                                                    {"t": 0.1, "method": "Pitch", "argument": 1.5} ] } } },
+  "transitions": [ { "from": "Walk", "to": "Once", "when": [["go", "==", true]] } ] })";
+
+TEST_F(AnimatorFixture, EventsFireOncePerPassOfTheirClip) {
+    Make(kEvents);
+    struct Case {
+        const char* what;
+        float frame;
+        int frames;
+        int steps;  // "Step" at 0, 0.2, 0.4 ...: each start of a pass
+        int hits;   // "Hit 3" at 0.1, 0.3, ...
+    };
+    const Case cases[] = {
+        {"small frames", 0.01f, 55, 3, 3},  // [0, 0.55]: 0, 0.2, 0.4 | 0.1, 0.3, 0.5
+        {"frames landing on events", 0.05f, 11, 3, 3},
+        {"one frame longer than the clip", 0.55f, 1, 3, 3},  // passes the loop more than twice
+        {"one frame of two seconds", 2.05f, 1, 11, 10},      // 0 .. 2.0 | 0.1 .. 1.9
+    };
+    for (const auto& c : cases) {
+        animator->Reset();
+        probe->calls.clear();
+        for (int i = 0; i < c.frames; ++i) animator->Advance(c.frame);
+        EXPECT_EQ(Calls("Step"), c.steps) << c.what;
+        EXPECT_EQ(Calls("Hit 3"), c.hits) << c.what;
+    }
+}
+
+TEST_F(AnimatorFixture, EventsOfAClipThatDoesNotLoopFireOnceWithTheirArguments) {
+    Make(kEvents);
+    animator->SetBool("go", true);
+    for (int i = 0; i < 40; ++i) rt->Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Once");
+    ASSERT_EQ(Calls("Say end"), 1);
+    ASSERT_EQ(Calls("Pitch 1.500000"), 1);
+    // In time order: the one at 0.1 before the one at the end.
+    auto pitch = std::find(probe->calls.begin(), probe->calls.end(), "Pitch 1.500000");
+    auto say = std::find(probe->calls.begin(), probe->calls.end(), "Say end");
+    EXPECT_LT(pitch, say);
+}
+
+TEST_F(AnimatorFixture, AnEventWithoutAReceiverIsLoggedOnce) {
+    Make(R"({ "format": "silkline-animator/1", "defaultState": "A",
+      "states": { "A": { "clip": { "length": 0.1, "loop": true, "events": [ {"t": 0.05, "method": "Nobody"} ] } } } })");
+    rt->Step(20);
+    EXPECT_EQ(Logged("event \"Nobody\" of state \"A\": no component on the object has that operation"), 1);
+}
+
+TEST_F(AnimatorFixture, AnEventThatSwitchesItsObjectOffEndsThePassAndTheAnimatorStartsAfresh) {
+    Make(R"({ "format": "silkline-animator/1", "parameters": { "boom": false }, "defaultState": "Idle",
+      "states": { "Idle": { "clip": { "length": 1, "loop": true } },
+                  "Boom": { "clip": { "length": 0.2, "events": [ {"t": 0.1, "method": "Hide"},
+                                                                  {"t": 0.15, "method": "Step"} ] } } },
+      "transitions": [ { "from": "*", "to": "Boom", "when": [["boom", "==", true]] } ] })");
+    animator->SetBool("boom", true);
+    rt->Step(10);
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_EQ(Calls("Hide"), 1);
+    EXPECT_EQ(Calls("Step"), 0);  // later events of that pass do not run on a switched-off object
+    object->SetActive(true);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_FALSE(animator->GetBool("boom"));
+}
+
+TEST_F(AnimatorFixture, ReactivationRestartsFromTheDefaultStateAndParameters) {
+    Make(kHero);
+    animator->SetFloat("speed", 3.0f);
+    animator->SetBool("isDie", true);
+    rt->Step(3);
+    ASSERT_EQ(animator->CurrentStateName(), "Die");
+    object->SetActive(false);
+    rt->Step();
+    object->SetActive(true);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_FALSE(animator->GetBool("isDie"));
+    EXPECT_EQ(animator->GetFloat("speed"), 0.0f);
+    EXPECT_EQ(animator->CurrentStateTime(), 0.0);
+    // The same for the animator alone being switched off and on.
+    animator->SetFloat("speed", 3.0f);
+    rt->Step();
+    animator->SetEnabled(false);
+    animator->SetEnabled(true);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_EQ(animator->GetFloat("speed"), 0.0f);
+}
+
+TEST_F(AnimatorFixture, ParametersSetBeforeTheAnimatorWakesAreKept) {
+    // A component before the animator on its object sets a flag in its OnCreate.
+    object = rt->CreateTemplate("Box");
+    probe = object->AddComponent<AnimatorProbe>();
+    animator = object->AddComponent<Animator>();
+    animator->SetController(Parse(kHero));
+    animator->SetBool("isDie", true);
+    rt->Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");  // a template never plays
+    GameObject* copy = rt->Spawn(*object);
+    Animator* a = copy->GetComponent<Animator>();
+    a->SetBool("isDie", true);
+    rt->Step();
+    EXPECT_EQ(a->CurrentStateName(), "Die");
+}
+
+TEST_F(AnimatorFixture, AnimatorsAdvanceOnlyWhileActiveAndEnabled) {
+    Make(kHero);
+    rt->Step(4);
+    EXPECT_NEAR(animator->CurrentStateTime(), 0.2, 1e-6);
+    animator->speed = 0.5f;
+    rt->Step(4);
+    EXPECT_NEAR(animator->CurrentStateTime(), 0.3, 1e-6);
+    animator->SetEnabled(false);
+    rt->Step(4);
+    EXPECT_EQ(rt->GetSystem<AnimationSystem>()->Count(), 0u);
+}
+
+TEST(AnimatorSystem, AnimatorsActiveBeforeTheSystemArrivesStillPlay) {
+    testsupport::TempDir user;
+    RuntimeOptions o;
+    o.userFolder = user.Path();
+    Runtime rt(o);
+    auto* a = rt.CreateObject("Early")->AddComponent<Animator>();
+    std::string error;
+    a->SetController(ParseAnimatorController(
+        Json::parse(
+            R"({ "format": "silkline-animator/1", "defaultState": "A", "states": { "A": { "clip": { "length": 9 } } } })"),
+        "anim/early.json", nullptr, nullptr, error));
+    ASSERT_EQ(error, "");
+    rt.Step(3);
+    EXPECT_EQ(a->CurrentStateTime(), 0.0);  // nothing plays it yet
+    InstallAnimationSystem(rt);
+    rt.Step(3);
+    EXPECT_NEAR(a->CurrentStateTime(), 3 * rt.headlessFrameTime, 1e-6);
+}
+
+TEST_F(AnimatorFixture, ValueTracksBlendNumbersAndDriveFieldsAndSwitches) {
+    Make(R"({ "format": "silkline-animator/1", "defaultState": "Pulse",
+      "states": { "Pulse": { "clip": { "length": 1, "loop": true, "tracks": [
+          {"property": "transform.localScale", "keys": [[0, [1, 1]], [0.5, [2, 3]]]},
+          {"property": "transform.localRotation", "keys": [[0, 0], [1, 90]]},
+          {"property": "transform.localPosition", "keys": [[0, [0, 0, 0]], [1, [4, 0, 2]]]},
+          {"property": "AnimatorProbe.level", "keys": [[0, 0], [1, 1]]},
+          {"property": "AnimatorProbe.count", "keys": [[0, 0], [1, 10]]},
+          {"property": "AnimatorProbe.enabled", "keys": [[0, true], [0.6, false]]} ] } } } })");
+    animator->Advance(0.25f);
+    EXPECT_NEAR(object->transform.LocalScale().x, 1.5f, 1e-5f);
+    EXPECT_NEAR(object->transform.LocalScale().y, 2.0f, 1e-5f);
+    EXPECT_NEAR(object->transform.LocalEulerAngles().z, 22.5f, 1e-3f);
+    EXPECT_NEAR(object->transform.LocalPosition().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(object->transform.LocalPosition().z, 0.5f, 1e-5f);
+    EXPECT_NEAR(probe->level, 0.25f, 1e-5f);
+    EXPECT_EQ(probe->count, 0);  // a whole-number field steps from key to key
+    EXPECT_TRUE(probe->Enabled());
+    animator->Advance(0.5f);
+    EXPECT_NEAR(object->transform.LocalScale().y, 3.0f, 1e-5f);  // held after the last key
+    EXPECT_NEAR(probe->level, 0.75f, 1e-5f);
+    EXPECT_FALSE(probe->Enabled());
+    animator->Advance(0.5f);  // looped round to 0.25
+    EXPECT_NEAR(probe->level, 0.25f, 1e-5f);
+    EXPECT_TRUE(probe->Enabled());
+}
+
+TEST_F(AnimatorFixture, FramesShowTheirPicturesOnTheSpriteRenderer) {
+    if (TypeRegistry::Instance().Find("SpriteRenderer") == nullptr)
+        GTEST_SKIP() << "no sprite renderer in this build";
+    rt->assets().SetLoader(typeid(Sprite), [](const std::filesystem::path& file, std::string&) {
+        auto s = std::make_shared<Sprite>();
+        s->file = file;
+        return std::static_pointer_cast<void>(s);
+    });
+    std::filesystem::create_directories(dir.Path() / "assets" / "sprites");
+    Write("sprites/a.svg", "<svg/>");
+    Write("sprites/b.svg", "<svg/>");
+    object = rt->CreateObject("Hero");
+    Component* renderer = AddComponentByName(*object, "SpriteRenderer");
+    ASSERT_NE(renderer, nullptr);
+    animator = object->AddComponent<Animator>();
+    animator->SetController(Parse(R"({ "format": "silkline-animator/1", "defaultState": "Blink",
+      "states": { "Blink": { "clip": { "length": 0.4, "loop": true,
+                  "frames": [ {"t": 0, "sprite": "sprites/a.svg"}, {"t": 0.2, "sprite": "sprites/b.svg"} ] } } } })"));
+    EXPECT_EQ(ReadField(*renderer, "sprite"), "sprites/a.svg");
+    animator->Advance(0.25f);
+    EXPECT_EQ(ReadField(*renderer, "sprite"), "sprites/b.svg");
+    animator->Advance(0.2f);
+    EXPECT_EQ(ReadField(*renderer, "sprite"), "sprites/a.svg");
+}
+
+TEST_F(AnimatorFixture, AnimatorFilesLoadAsAssetsWithClipFiles) {
+    Write("anim/die.clip.json", R"({ "format": "silkline-clip/1", "length": 0.5,
+        "events": [ {"t": 0.5, "method": "Say", "argument": "gone"} ] })");
+    Write("anim/hero.json", R"({ "format": "silkline-animator/1", "parameters": { "isDie": false },
+        "defaultState": "Idle",
+        "states": { "Idle": { "clip": { "length": 0.6, "loop": true } },
+                    "Die": { "clip": "anim/die.clip.json", "speed": 2 } },
+        "transitions": [ { "from": "*", "to": "Die", "when": [["isDie", "==", true]] } ] })");
+    object = rt->CreateObject("Hero");
+    probe = object->AddComponent<AnimatorProbe>();
+    animator = object->AddComponent<Animator>();
+    ASSERT_EQ(WriteField(*animator, "controller", "anim/hero.json", object, RuntimeAssets(*rt)), "");
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    animator->SetBool("isDie", true);
+    rt->Step(5);  // 0.25 s at double speed plays the half-second clip to its end
+    EXPECT_EQ(Calls("Say gone"), 1);
+    EXPECT_EQ(ReadField(*animator, "controller"), "anim/hero.json");
+}
+
+TEST_F(AnimatorFixture, BadAnimatorFilesNameTheFileThePlaceAndTheFault) {
+    Write("anim/bad.clip.json", R"({ "format": "silkline-clip/2" })");
+    struct Bad {
+        const char* what;
+        std::string text;
+        std::string message;
+    };
+    const std::string head = R"({ "format": "silkline-animator/1", "parameters": { "on": false, "n": 0 }, )";
+    const Bad cases[] = {
+        {"not JSON", "{ nope", "anim/x.json: not valid JSON"},
+        {"unknown format", R"({ "format": "silkline-animator/9", "states": {} })",
+         "anim/x.json: format: unknown format"},
+        {"default state missing", head + R"("defaultState": "Run", "states": { "Idle": { "clip": {} } } })",
+         "anim/x.json: defaultState: no state \"Run\""},
+        {"frame time not a number",
+         head +
+             R"("defaultState": "Idle", "states": { "Idle": { "clip": { "frames": [ {"t": "x", "sprite": "a.svg"} ] } } } })",
+         "anim/x.json: states.Idle.clip.frames[0].t: expected a number, got \"x\""},
+        {"missing picture",
+         head +
+             R"("defaultState": "Idle", "states": { "Idle": { "clip": { "frames": [ {"t": 0, "sprite": "none.svg"} ] } } } })",
+         "anim/x.json: states.Idle.clip.frames[0].sprite: missing asset \"none.svg\""},
+        {"unknown condition parameter",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {} } },
+                   "transitions": [ { "from": "Idle", "to": "Idle", "when": [["off", "==", true]] } ] })",
+         "anim/x.json: transitions[0].when[0]: no parameter \"off\""},
+        {"bool compared by size", head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {} } },
+                   "transitions": [ { "from": "Idle", "to": "Idle", "when": [["on", ">", true]] } ] })",
+         "anim/x.json: transitions[0].when[0]: a true/false parameter is compared with == or != only"},
+        {"unknown operator", head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {} } },
+                   "transitions": [ { "from": "Idle", "to": "Idle", "when": [["n", "=>", 1]] } ] })",
+         "anim/x.json: transitions[0].when[0]: unknown operator \"=>\""},
+        {"any state without a condition",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {} } },
+                   "transitions": [ { "from": "*", "to": "Idle" } ] })",
+         "anim/x.json: transitions[0]: a transition from any state needs a condition"},
+        {"unknown track property",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "tracks": [
+                   {"property": "transform.size", "keys": [[0, 1]]} ] } } } })",
+         "anim/x.json: states.Idle.clip.tracks[0].property: the transform has localPosition"},
+        {"track value of the wrong kind",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "tracks": [
+                   {"property": "AnimatorProbe.level", "keys": [[0, "high"]]} ] } } } })",
+         "anim/x.json: states.Idle.clip.tracks[0].keys[0]: expected a number, got \"high\""},
+        {"event after the end",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "length": 1, "events": [
+                   {"t": 2, "method": "Step"} ] } } } })",
+         "anim/x.json: states.Idle.clip.length: the clip has keys, frames or events at 2.0 s, after its end"},
+        {"unknown key", head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {}, "sped": 2 } } })",
+         "anim/x.json: states.Idle.sped: unknown key"},
+        {"clip file of an unknown format",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": "anim/bad.clip.json" } } })",
+         "anim/bad.clip.json: format: unknown format \"silkline-clip/2\""},
+    };
+    for (const auto& b : cases) {
+        Write("anim/x.json", b.text);
+        rt->assets().Clear();
+        std::string error;
+        auto c = rt->assets().Load<AnimatorController>("anim/x.json", error);
+        EXPECT_EQ(c, nullptr) << b.what;
+        EXPECT_NE(error.find(b.message), std::string::npos) << b.what << "\n  got: " << error;
+    }
+}
+
+TEST(ShippedAnimators, EveryAnimatorAndClipFileOfTheGameLoads) {
+    RuntimeOptions o;
+    testsupport::TempDir user;
+    o.userFolder = user.Path();
+    Runtime rt(o);
+    InstallPresentation(rt, PresentationMode::Headless);
+    const auto folder = rt.assets().Root() / "anim";
+    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "the game ships no animator files yet";
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string path = entry.path().lexically_relative(rt.assets().Root()).generic_string();
+        std::string error;
+        const bool clip = path.ends_with(".clip.json");
+        const bool loaded = clip ? rt.assets().Load<AnimationClip>(path, error) != nullptr
+                                 : rt.assets().Load<AnimatorController>(path, error) != nullptr;
+        EXPECT_TRUE(loaded) << error;
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+}  // namespace

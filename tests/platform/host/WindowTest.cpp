@@ -1,0 +1,89 @@
+// The window's events as the game hears them: focus, minimising, closing and the overlay key.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "support/UITestScene.hpp"
+#include "platform/render/DebugOverlay.hpp"
+#include "platform/host/Window.hpp"
+
+using namespace engine;
+
+namespace {
+
+class AppProbe final : public Component, public IAppListener {
+public:
+    std::vector<std::string> heard;
+    void OnAppPause(bool paused) override { heard.emplace_back(paused ? "pause" : "resume"); }
+    void OnAppQuit() override { heard.emplace_back("quit"); }
+};
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+SDL_Event Key(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+TEST(WindowEvents, FocusAndMinimisingPauseOnceAndClosingQuits) {
+    uitest::Screen s;
+    auto* probe = s.rt->CreateObject("GameManager")->AddComponent<AppProbe>();
+    Window window;  // never opened: only its event handling is exercised
+    const SDL_Event sequence[] = {
+        WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+        WindowEvent(SDL_WINDOWEVENT_MINIMIZED),  // already paused: said once
+        WindowEvent(SDL_WINDOWEVENT_RESTORED),
+        WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),  // already resumed
+        WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+    };
+    for (const SDL_Event& e : sequence) EXPECT_TRUE(window.Handle(*s.rt, e));
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"pause", "resume", "pause"}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(window.Handle(*s.rt, quit));
+    EXPECT_EQ(probe->heard.back(), "quit");
+    EXPECT_TRUE(s.rt->quitRequested);
+}
+
+TEST(WindowEvents, F3SwitchesTheOverlayAndHeldKeysDoNotRepeat) {
+    uitest::Screen s;
+    Window window;
+    auto* overlay = s.rt->GetSystem<DebugOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->enabled);
+    window.Handle(*s.rt, Key(SDLK_F3));
+    EXPECT_TRUE(overlay->enabled);
+    SDL_Event repeat = Key(SDLK_F3);
+    repeat.key.repeat = 1;
+    window.Handle(*s.rt, repeat);
+    EXPECT_TRUE(overlay->enabled);
+    window.Handle(*s.rt, Key(SDLK_F3));
+    EXPECT_FALSE(overlay->enabled);
+}
+
+TEST(WindowEvents, AMotionOrReleaseOfAnUnknownFingerIsDropped) {
+    uitest::Screen s;
+    GameObject* area = s.Panel("Area", {0, 0}, {1280, 720});
+    auto* probe = area->AddComponent<uitest::TouchProbe>();
+    Window window;
+    SDL_Event e{};
+    e.type = SDL_FINGERUP;
+    e.tfinger.fingerId = 9;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.5f;
+    window.Handle(*s.rt, e);
+    e.type = SDL_FINGERMOTION;
+    window.Handle(*s.rt, e);
+    s.rt->Step();
+    EXPECT_TRUE(probe->seen.empty());
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// Ray casts, line casts and circle overlaps: ordering, the origin inside a collider, misses, layer
+// masks, triggers, zero-length casts, and where mirrored and moved colliders end up.
+#include <cmath>
+
+#include "support/PhysicsTestSupport.hpp"
+#include "platform/physics/EdgeCollider.hpp"
+#include "platform/physics/PolygonCollider.hpp"
+
+using namespace engine;
+using namespace physicstest;
+
+namespace {
+
+using PhysicsQueries = PhysicsFixture;
+
+TEST_F(PhysicsQueries, RaycastAllReturnsEachColliderOnceNearestFirst) {
+    Box("Far", {6, 0});
+    Box("Near", {2, 0});
+    Box("Middle", {4, 0}, Body::None, true);  // triggers are hit too
+    Steps(1);
+    auto hits = Physics2D::RaycastAll({0, 0}, {1, 0}, 100);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].object->name, "Near");
+    EXPECT_EQ(hits[1].object->name, "Middle");
+    EXPECT_EQ(hits[2].object->name, "Far");
+    EXPECT_NEAR(hits[0].distance, 1.5f, 1e-4);
+    EXPECT_NEAR(hits[1].distance, 3.5f, 1e-4);
+    EXPECT_NEAR(hits[2].distance, 5.5f, 1e-4);
+    EXPECT_NEAR(hits[0].point.x, 1.5f, 1e-4);
+    EXPECT_NEAR(hits[0].normal.x, -1, 1e-4);
+    EXPECT_NEAR(hits[0].fraction, 0.015f, 1e-5);
+
+    auto first = Physics2D::Raycast({0, 0}, {1, 0}, 100);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.object->name, "Near");
+    // Short of the first box: nothing.
+    EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 1.4f));
+}
+
+TEST_F(PhysicsQueries, AColliderHoldingTheOriginIsHitAtDistanceZero) {
+    Box("Around", {0, 0}, Body::None, false, {2, 2});
+    Box("Ahead", {3, 0});
+    auto* ring = rt->CreateObject("Ring");
+    ring->AddComponent<CircleCollider>()->radius = 1.5f;
+    Steps(1);
+    auto hit = Physics2D::Raycast({0.2f, 0.1f}, {1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.object->name, "Around");  // created first of the two holding the origin
+    EXPECT_EQ(hit.distance, 0);
+    EXPECT_EQ(hit.point, (Vec2{0.2f, 0.1f}));
+    EXPECT_EQ(hit.normal, (Vec2{-1, 0}));
+
+    auto all = Physics2D::RaycastAll({0.2f, 0.1f}, {1, 0}, 10);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].object->name, "Around");
+    EXPECT_EQ(all[1].object->name, "Ring");
+    EXPECT_EQ(all[1].distance, 0);
+    EXPECT_EQ(all[2].object->name, "Ahead");
+}
+
+TEST_F(PhysicsQueries, AMissHasNoColliderAndThePointZero) {
+    Box("Box", {0, 5});
+    Steps(1);
+    for (Vec2 origin : {Vec2{3, 3}, Vec2{-7, 1}}) {
+        auto hit = Physics2D::Raycast(origin, {1, 0}, 10);
+        EXPECT_FALSE(hit);
+        EXPECT_EQ(hit.collider, nullptr);
+        EXPECT_EQ(hit.object, nullptr);
+        EXPECT_EQ(hit.point, (Vec2{0, 0}));
+        EXPECT_TRUE(Physics2D::RaycastAll(origin, {1, 0}, 10).empty());
+    }
+}
+
+TEST_F(PhysicsQueries, LayerMasksChooseWhatIsSeenAndTheMatrixDoesNot) {
+    GameObject* enemy = Box("Enemy", {2, 0});
+    GameObject* floor = Box("Floor", {4, 0});
+    enemy->layer = rt->project.LayerIndex("Enemy");
+    floor->layer = rt->project.LayerIndex("Floor");
+    Physics2D::IgnoreCollision(enemy->GetComponent<Collider>(), floor->GetComponent<Collider>());
+    Steps(1);
+    const int enemyMask = 1 << enemy->layer;
+    const int floorMask = 1 << floor->layer;
+    struct Case {
+        int mask;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {kAllLayers, {"Enemy", "Floor"}},
+        {enemyMask, {"Enemy"}},
+        {floorMask, {"Floor"}},
+        {~enemyMask, {"Floor"}},
+        {0, {}},
+        {1 << rt->project.LayerIndex("Player"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        std::vector<std::string> seen;
+        for (const auto& h : Physics2D::RaycastAll({0, 0}, {1, 0}, 10, c.mask))
+            seen.push_back(h.object->name);
+        EXPECT_EQ(seen, c.seen);
+        auto first = Physics2D::Raycast({0, 0}, {1, 0}, 10, c.mask);
+        EXPECT_EQ(first ? first.object->name : "", c.seen.empty() ? "" : c.seen.front());
+        auto line = Physics2D::Linecast({0, 0}, {10, 0}, c.mask);
+        EXPECT_EQ(line ? line.object->name : "", c.seen.empty() ? "" : c.seen.front());
+    }
+}
+
+TEST_F(PhysicsQueries, ZeroLengthCastsOnlyTestTheOrigin) {
+    Box("Box", {0, 0});
+    Steps(1);
+    EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, 0));
+    EXPECT_TRUE(Physics2D::Raycast({0, 0}, {0, 0}, 10));
+    EXPECT_EQ(Physics2D::Linecast({0.1f, 0.1f}, {0.1f, 0.1f}).distance, 0);
+    EXPECT_FALSE(Physics2D::Raycast({3, 0}, {1, 0}, 0));
+    EXPECT_FALSE(Physics2D::Raycast({3, 0}, {0, 0}, 10));
+    EXPECT_FALSE(Physics2D::Linecast({3, 0}, {3, 0}));
+    EXPECT_TRUE(Physics2D::RaycastAll({3, 0}, {-1, 0}, -5).empty());
+    EXPECT_FALSE(Physics2D::Raycast({3, 0}, {-1, 0}, std::nanf("")));
+    // An endless ray still finds the box.
+    EXPECT_TRUE(Physics2D::Raycast({30, 0}, {-1, 0}));
+}
+
+TEST_F(PhysicsQueries, LinecastStopsAtItsEnd) {
+    Box("Box", {5, 0});
+    Steps(1);
+    EXPECT_FALSE(Physics2D::Linecast({0, 0}, {4.4f, 0}));
+    auto hit = Physics2D::Linecast({0, 0}, {4.6f, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4);
+    EXPECT_EQ(Physics2D::LinecastAll({10, 0}, {0, 0}).size(), 1u);
+}
+
+TEST_F(PhysicsQueries, CircleOverlapsFindCollidersInCreationOrder) {
+    Box("First", {1.2f, 0});
+    Box("Second", {-1.2f, 0}, Body::None, true);
+    Box("Away", {0, 5});
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.5f), nullptr);  // 0.7 from each box
+    auto* one = Physics2D::OverlapCircle({0, 0}, 0.75f);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->Object().name, "First");
+    auto all = Physics2D::OverlapCircleAll({0, 0}, 0.75f);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1]->Object().name, "Second");
+    EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 0.75f, 0).empty());
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 5.4f})->Object().name, "Away");
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 3}, 1.4f), nullptr);
+    EXPECT_NE(Physics2D::OverlapCircle({0, 3}, 1.6f), nullptr);
+}
+
+struct MirrorCase {
+    const char* name;
+    Vec3 rotation;
+    Vec3 scale;
+    Vec2 offset;
+    Vec2 expectedCentre;
+};
+
+const MirrorCase kMirrorCases[] = {
+    {"Plain", {0, 0, 0}, {1, 1, 1}, {1, 0}, {1, 0}},
+    {"TurnedAboutY", {0, 180, 0}, {1, 1, 1}, {1, 0}, {-1, 0}},
+    {"NegativeScaleX", {0, 0, 0}, {-1, 1, 1}, {1, 0}, {-1, 0}},
+    {"TurnedAboutX", {180, 0, 0}, {1, 1, 1}, {0, 1}, {0, -1}},
+    {"NegativeScaleY", {0, 0, 0}, {1, -1, 1}, {0, 1}, {0, -1}},
+    {"ScaledUp", {0, 0, 0}, {2, 2, 1}, {1, 0}, {2, 0}},
+    {"TurnedAboutZ", {0, 0, 90}, {1, 1, 1}, {1, 0}, {0, 1}},
+    {"MirroredAndTurned", {0, 180, 90}, {1, 1, 1}, {1, 0}, {0, 1}},
+};
+
+class Mirroring : public PhysicsFixture, public ::testing::WithParamInterface<MirrorCase> {};
+
+TEST_P(Mirroring, AnOffsetBoxFollowsTheObjectsMirroringAfterItChanges) {
+    const MirrorCase& m = GetParam();
+    GameObject* o = rt->CreateObject("Mirrored");
+    auto* box = o->AddComponent<BoxCollider>();
+    box->size = {0.5f, 0.5f};
+    box->offset = m.offset;
+    Steps(1);
+    // Changed after the collider is in the world: the next step reshapes it.
+    o->transform.SetLocalEulerAngles(m.rotation);
+    o->transform.SetLocalScale(m.scale);
+    Steps(1);
+    // A ray along the axis of the expected centre passes through it.
+    const Vec2 e = m.expectedCentre;
+    const bool alongX = std::fabs(e.y) < 1e-6f;
+    auto hit = alongX ? Physics2D::Raycast({-20, 0}, {1, 0}, 40) : Physics2D::Raycast({0, -20}, {0, 1}, 40);
+    ASSERT_TRUE(hit);
+    const float half = 0.25f * std::fabs(alongX ? m.scale.x : m.scale.y);
+    if (alongX) {
+        EXPECT_NEAR(hit.point.x, e.x - half, 1e-4);
+    } else {
+        EXPECT_NEAR(hit.point.y, e.y - half, 1e-4);
+    }
+    // And nothing is left where the box would be unmirrored, unless that is the same place.
+    const Vec2 before = m.offset;
+    if ((before - e).Length() > 0.5f) {
+        EXPECT_EQ(Physics2D::OverlapPoint(before), nullptr);
+    }
+    EXPECT_EQ(Physics2D::OverlapPoint(e), box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, Mirroring, ::testing::ValuesIn(kMirrorCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(PhysicsQueries, ChildCollidersFollowAMirroredParentBody) {
+    GameObject* hero = rt->CreateObject("Hero");
+    auto* rb = hero->AddComponent<RigidBody>();
+    rb->gravityScale = 0;
+    GameObject* feeler = rt->CreateObject("Feeler", hero);
+    feeler->transform.SetLocalPosition({1, 0, 0});
+    auto* c = feeler->AddComponent<CircleCollider>();
+    c->radius = 0.2f;
+    c->trigger = true;
+    Steps(1);
+    EXPECT_EQ(c->AttachedRigidBody(), rb);
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), c);
+    hero->transform.SetLocalEulerAngles({0, 180, 0});
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({-1, 0}), c);
+    auto hit = Physics2D::Raycast({-1, 0.5f}, {0, -1}, 2);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.rigidbody, rb);
+    EXPECT_EQ(hit.object, feeler);
+    EXPECT_EQ(hit.transform, &hero->transform);
+}
+
+TEST_F(PhysicsQueries, PolygonsAndEdgesCanBeHit) {
+    GameObject* l = rt->CreateObject("L");
+    // A concave L: cut into pieces, hit as one collider.
+    l->AddComponent<PolygonCollider>()->points = {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}};
+    GameObject* ground = rt->CreateObject("Ground");
+    ground->AddComponent<EdgeCollider>()->points = {{-10, -2}, {0, -2}, {10, -1}};
+    GameObject* flat = rt->CreateObject("Flat");
+    flat->transform.SetPosition({0, 10, 0});
+    flat->AddComponent<PolygonCollider>()->points = {{0, 0}, {1, 0}, {2, 0}};  // no area: no shape
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 2}), nullptr);  // the notch of the L
+    EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 2.5f})->Object().name, "L");
+    EXPECT_EQ(Physics2D::RaycastAll({2, 5}, {0, -1}, 10).size(), 2u);  // the L's foot, then the ground
+    auto down = Physics2D::Raycast({5, 5}, {0, -1}, 10);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down.object, ground);
+    EXPECT_NEAR(down.point.y, -1.5f, 1e-4);
+    // Edges are hit from both sides.
+    auto up = Physics2D::Raycast({5, -5}, {0, 1}, 10);
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up.object, ground);
+    EXPECT_FALSE(Physics2D::Raycast({-1, 10}, {1, 0}, 5));
+}
+
+TEST_F(PhysicsQueries, RaysOfTheLastStepAreKeptForTheOverlay) {
+    Box("Box", {2, 0});
+    struct Prober final : Component {
+        void OnPhysicsStep() override {
+            (void)Physics2D::Raycast({0, 0}, {1, 0}, 5);
+            (void)Physics2D::Raycast({0, 3}, {1, 0}, 5);
+            (void)Physics2D::OverlapCircle({0, 0}, 1);
+        }
+    };
+    rt->CreateObject("Prober")->AddComponent<Prober>();
+    Steps(2);
+    auto rays = Physics2D::DebugRays();
+    ASSERT_EQ(rays.size(), 2u);
+    EXPECT_TRUE(rays[0].hit);
+    EXPECT_NEAR(rays[0].hitPoint.x, 1.5f, 1e-4);
+    EXPECT_EQ(rays[0].to, (Vec2{5, 0}));
+    EXPECT_FALSE(rays[1].hit);
+    ASSERT_EQ(Physics2D::DebugCircles().size(), 1u);
+    EXPECT_FALSE(Physics2D::DebugCircles()[0].hit);
+    auto outlines = Physics2D::DebugOutlines();
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0].points.size(), 4u);
+    EXPECT_TRUE(outlines[0].closed);
+    EXPECT_FALSE(outlines[0].hasBody);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#pragma once
+// Components and an assets folder for the scene-file tests: every kind of field a level sets.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Registry.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/scene/SceneFile.hpp"
+#include "support/TempDir.hpp"
+
+namespace scenefixtures {
+
+enum class FixtureMode { Save, Dynamic, Off };
+
+// A picture stand-in: the text of the file.
+struct FixturePicture {
+    std::string text;
+};
+
+class FixtureWalker final : public engine::Component {
+public:
+    float speedMove = 1;
+    int Hp = 10;
+    int hpCurrent = 0;
+    bool isBoss = false;
+    std::string title;
+    engine::Vec2 size{1, 1};
+    engine::Vec3 offset{};
+    engine::Color color{1, 1, 1, 1};
+    FixtureMode mode = FixtureMode::Save;
+    engine::Handle<engine::GameObject> tfLimitLeft;
+    engine::Handle<FixtureWalker> partner;
+    engine::TemplateRef objBullet;
+    engine::AssetRef<FixturePicture> sprite;
+    std::vector<engine::Handle<engine::GameObject>> listPoints;
+    std::vector<float> listSpeeds;
+    int created = 0;
+
+    void LossHp(int damage) { hpCurrent -= damage; }
+    void Reset() { hpCurrent = Hp; }
+
+protected:
+    void OnCreate() override {
+        ++created;
+        hpCurrent = Hp;
+    }
+};
+
+class FixtureShield final : public engine::Component {
+public:
+    float timeEffect = 3;
+    engine::Handle<FixtureWalker> owner;
+    engine::Handle<engine::GameObject> tfTip;
+};
+
+// The assets folder of one test: write files into it, then load scenes and templates from it.
+struct SceneTest : ::testing::Test {
+    testsupport::TempDir data;
+    testsupport::TempDir assets;
+    std::unique_ptr<engine::Runtime> rt;
+    std::vector<std::string> errors;
+
+    void SetUp() override {
+        engine::RuntimeOptions o;
+        o.userFolder = data.Path();
+        o.assetRoot = assets.Path();
+        o.project.scenes = {{"Test", "scenes/test.json"}, {"Broken", "scenes/broken.json"}};
+        rt = std::make_unique<engine::Runtime>(o);
+        rt->assets().SetLoader(typeid(FixturePicture),
+                               [](const std::filesystem::path& file, std::string&) -> std::shared_ptr<void> {
+                                   std::ifstream in(file);
+                                   auto p = std::make_shared<FixturePicture>();
+                                   std::getline(in, p->text);
+                                   return p;
+                               });
+    }
+    void TearDown() override { rt.reset(); }
+
+    void Write(const std::string& path, const std::string& text) const {
+        auto file = assets.Path() / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
+    // A scene file around a list of objects.
+    static std::string SceneText(const std::string& objects) {
+        return R"({"format": "silkline-scene/1", "objects": [)" + objects + "]}";
+    }
+    std::unique_ptr<engine::Scene> Build(const std::string& objects) {
+        errors.clear();
+        return engine::BuildSceneFromText(*rt, SceneText(objects), "scenes/test.json", "Test", 0, errors);
+    }
+    // Builds and starts the scene; fails the test on any error.
+    void Start(const std::string& objects) {
+        auto scene = Build(objects);
+        ASSERT_TRUE(scene) << ::testing::PrintToString(errors);
+        rt->ReplaceActiveScene(std::move(scene));
+    }
+    template <class T>
+    T* Get(const std::string& path) const {
+        engine::GameObject* o = rt->FindObject(path);
+        return o != nullptr ? o->GetComponent<T>() : nullptr;
+    }
+};
+
+}  // namespace scenefixtures
