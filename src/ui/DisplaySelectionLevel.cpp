@@ -3,13 +3,71 @@
 #include <cstdint>
 
 #include "game/GameManager.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/object/Runtime.hpp"
 #include "platform/ui/UIGroup.hpp"
+#include "platform/ui/UIRect.hpp"
+#include "platform/ui/UIText.hpp"
 #include "ui/MenuGameManager.hpp"
 #include "ui/MenuPanel.hpp"
 #include "ui/ScenesLevelProperty.hpp"
 #include "ui/ScreenServices.hpp"
+#include "ui/UiPanels.hpp"
 
 namespace silkline {
+
+namespace {
+
+// The made buttons keep the spacing of the hand-placed ones they replace: two
+// levels stand at -150 and 150, ten pixels above the container's centre.
+constexpr float kButtonStepX = 300;
+constexpr float kButtonStepY = 240;
+constexpr float kButtonRowY = 10;
+
+}  // namespace
+
+engine::Vec2 DisplaySelectionLevel::PlaceOfLevelButton(std::size_t k, std::size_t count) {
+    if (k == 0 || count == 0) return {0, kButtonRowY};
+    const std::size_t rows = (count + numberLevelInRow - 1) / numberLevelInRow;
+    const std::size_t row = (k - 1) / numberLevelInRow;
+    const std::size_t column = (k - 1) % numberLevelInRow;
+    // The last row may be short; it is centred on its own.
+    const std::size_t inRow = row + 1 < rows ? numberLevelInRow : count - row * numberLevelInRow;
+    const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * kButtonStepX;
+    const float y = kButtonRowY + (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * kButtonStepY;
+    return {x, y};
+}
+
+std::vector<ScenesLevelProperty*> DisplaySelectionLevel::MakeLevelButtons(engine::GameObject& container) {
+    std::vector<ScenesLevelProperty*> buttons;
+    engine::GameObject* source = objLevelButton.Get();
+    if (source == nullptr) return buttons;
+    engine::Runtime& rt = engine::Runtime::Get();
+    // Scene 0 is this menu; every scene after it is a level, level k being scene k.
+    const auto& scenes = rt.project.scenes;
+    const std::size_t count = scenes.empty() ? 0 : scenes.size() - 1;
+    for (std::size_t k = 1; k <= count; ++k) {
+        engine::GameObject* copy = rt.Spawn(*source, &container);
+        if (copy == nullptr) continue;
+        auto* button = copy->GetComponent<ScenesLevelProperty>();
+        if (button == nullptr) {
+            engine::LogError("DisplaySelectionLevel on " + Object().Path() +
+                             ": objLevelButton has no ScenesLevelProperty; no level buttons are made");
+            rt.DestroyImmediate(copy);
+            return {};
+        }
+        const std::string number = ui::Decimal(static_cast<std::int64_t>(k));
+        copy->name = "Level" + number;
+        button->nameLevel = scenes[k].name;
+        for (const auto& [scene, hint] : listNotificationLevel) {
+            if (scene == scenes[k].name) button->notification = hint;
+        }
+        if (auto* rect = copy->GetComponent<engine::UIRect>()) rect->position = PlaceOfLevelButton(k, count);
+        if (auto* text = copy->GetComponentInChildren<engine::UIText>(true)) text->text = number;
+        buttons.push_back(button);
+    }
+    return buttons;
+}
 
 void DisplaySelectionLevel::OnCreate() {
     BehaviourSample::OnCreate();
@@ -18,6 +76,9 @@ void DisplaySelectionLevel::OnCreate() {
     std::vector<ScenesLevelProperty*> buttons;
     if (engine::GameObject* container = objContainAllLevel.Get()) {
         buttons = container->GetComponentsInChildren<ScenesLevelProperty>(true);
+        // Buttons written out in the menu are kept as they are; otherwise the
+        // project's scene list makes them.
+        if (buttons.empty()) buttons = MakeLevelButtons(*container);
     }
     GameManager* gm = GameManager::instance.Get();
     // The level list is built once per run: coming back to the menu finds it
@@ -65,6 +126,8 @@ SILKLINE_COMPONENT(DisplaySelectionLevel,
                    t.Base<BehaviourSample>()
                        .Field("objContainAllLevel", &DisplaySelectionLevel::objContainAllLevel)
                        .Field("aCSelectionMap", &DisplaySelectionLevel::aCSelectionMap)
+                       .Field("objLevelButton", &DisplaySelectionLevel::objLevelButton)
+                       .Field("listNotificationLevel", &DisplaySelectionLevel::listNotificationLevel)
                        .Runtime("listLevelProperty", &DisplaySelectionLevel::listLevelProperty)
                        .Runtime("canvasGroup", &DisplaySelectionLevel::canvasGroup)
                        .Method("OnDisplaySelectionLevel", &DisplaySelectionLevel::OnDisplaySelectionLevel)

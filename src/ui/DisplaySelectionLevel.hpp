@@ -3,7 +3,15 @@
 // each showing its lock or its stars. The button order under that object is the
 // level order, and the first time the screen is created in a run it hands the
 // level list to the game manager.
+//
+// With objLevelButton set and no button written under objContainAllLevel, the
+// screen makes the buttons itself: one copy of objLevelButton per level scene of
+// the project (every scene after the menu, in build order), so that listing a
+// new level in the project is all it takes to put it on this screen.
 
+#include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/BehaviourSample.hpp"
@@ -24,6 +32,13 @@ class DisplaySelectionLevel final : public BehaviourSample {
 public:
     engine::Handle<engine::GameObject> objContainAllLevel;
     MenuClipRef aCSelectionMap;
+    // The button copied for each level when the menu writes none by hand: its
+    // ScenesLevelProperty gets the scene's name, its first text the level
+    // number, its UIRect a place in rows of numberLevelInRow.
+    engine::TemplateRef objLevelButton;
+    // Loading-screen hints of the made buttons by scene name; a level missing
+    // here keeps the hint of objLevelButton.
+    std::vector<std::pair<std::string, std::string>> listNotificationLevel;
     // Level k is entry k - 1.
     std::vector<engine::Handle<ScenesLevelProperty>> listLevelProperty;
     engine::Handle<engine::UIGroup> canvasGroup;
@@ -36,8 +51,17 @@ public:
     // Button: back to the main menu.
     void EventButtonHome();
 
+    // Where the made button of level k (1 ... count) stands: rows of
+    // numberLevelInRow centred on the container, the first row on top.
+    [[nodiscard]] static engine::Vec2 PlaceOfLevelButton(std::size_t k, std::size_t count);
+
+    static constexpr std::size_t numberLevelInRow = 4;
+
 protected:
     void OnCreate() override;
+
+private:
+    std::vector<ScenesLevelProperty*> MakeLevelButtons(engine::GameObject& container);
 };
 
 }  // namespace silkline
