@@ -3,11 +3,12 @@
 #include <iostream>
 #include <random>
 
+#include "ComponentList.hpp"
 #include "platform/host/CommandLine.hpp"
-#include "platform/physics/PhysicsInstall.hpp"
 #include "platform/host/Presentation.hpp"
-#include "platform/scene/ProjectFile.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/scene/ProjectFile.hpp"
 #include "platform/scene/SceneFile.hpp"
 #include "platform/script/Script.hpp"
 
@@ -84,6 +85,10 @@ int Main(int argc, const char* const* argv) {
     }
     if (cmd.help) {
         std::cout << engine::CommandLineHelp();
+        return 0;
+    }
+    if (cmd.listComponents) {
+        std::cout << ListComponents();
         return 0;
     }
     return cmd.headless ? RunHeadless(cmd) : RunWindowedGame(cmd);

@@ -3,9 +3,10 @@
 #include <limits>
 
 #include "game/GameManager.hpp"
+#include "platform/base/Log.hpp"
+#include "platform/object/Runtime.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Guides.hpp"
-#include "platform/base/Log.hpp"
 #include "platform/scene/Registry.hpp"
 #include "player/PlayerManager.hpp"
 
@@ -31,7 +32,8 @@ void CameraManager::OnBegin() {
     if (on == nullptr || below == nullptr) {
         // Without both markers the camera follows the hero with no limits rather than pinning it
         // to a corner at the origin.
-        engine::LogError(std::string("CameraManager on ") + Object().Path() + ": " +
+        engine::LogError("scene \"" + engine::Runtime::Get().scenes().ActiveSceneName() +
+                         "\": CameraManager on " + Object().Path() + ": " +
                          (on == nullptr ? "tfLimitOn" : "tfLimitBelow") +
                          " is not set; the camera is not limited");
         constexpr float kFar = std::numeric_limits<float>::max() / 4;

@@ -5,11 +5,12 @@
 #include "core/IObjectLoadPointSave.hpp"
 #include "game/GameManager.hpp"
 #include "level/LevelDisplays.hpp"
-#include "platform/object/GameObject.hpp"
+#include "level/LevelWarnings.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/object/Scene.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 
@@ -98,6 +99,7 @@ void GameLevelManager::RegisterObjectsLoad() {
 }
 
 void GameLevelManager::OnBegin() {
+    level::WarnAboutMissingLevelData(*this);
     GameManager* gm = GameManager::instance.Get();
     if (gm == nullptr || gm->GetNumberLevelProperty() == 0) {
         engine::LogError("Che do choi thu");

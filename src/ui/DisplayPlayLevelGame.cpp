@@ -1,8 +1,11 @@
 #include "ui/DisplayPlayLevelGame.hpp"
 
+#include <cctype>
+
 #include "game/GameManager.hpp"
 #include "level/GameLevelManager.hpp"
 #include "platform/object/GameObject.hpp"
+#include "platform/object/Runtime.hpp"
 #include "platform/scene/Registry.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayLoadGame.hpp"
@@ -17,12 +20,20 @@ void DisplayPlayLevelGame::OnCreate() {
     ui::SetAlpha(canvasGroup.Get(), 0);
 }
 
+std::string DisplayPlayLevelGame::IntroTitle(std::int32_t buildIndex) {
+    if (buildIndex >= 1) return "LEVEL " + ui::Decimal(buildIndex);
+    // A scene played from its file outside the project's list (or without a game manager) has no
+    // level number: its name, in the capitals of the intro, says what is being tried.
+    std::string name = engine::Runtime::Get().scenes().ActiveSceneName();
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
 void DisplayPlayLevelGame::ShowDisplayPlayLevel() {
     ui::SetAlpha(canvasGroup.Get(), 1);
     shown_ = true;
     const GameManager* gm = GameManager::instance.Get();
-    if (auto* text = textLevel.Get())
-        text->text = "LEVEL " + ui::Decimal(gm != nullptr ? gm->indexLevelLoadScene : 0);
+    if (auto* text = textLevel.Get()) text->text = IntroTitle(gm != nullptr ? gm->indexLevelLoadScene : 0);
     engine::Animator* anim = animator.Get();
     if (anim != nullptr && anim->Controller() != nullptr) {
         // A second intro in the same visit (the level started over) plays the animation afresh.

@@ -1,6 +1,9 @@
 #pragma once
 // The level intro: "LEVEL " and the level's number, brought in by its animation, whose end event
-// (HideDisplayLevelGame) starts play.
+// (HideDisplayLevelGame) starts play. A scene outside the project's level list shows its name.
+
+#include <cstdint>
+#include <string>
 
 #include "core/BehaviourSample.hpp"
 #include "platform/anim/Animator.hpp"
@@ -21,6 +24,9 @@ public:
 
     void ShowDisplayPlayLevel();
     void HideDisplayLevelGame();
+    // "LEVEL 2" for scene 2 of the build; the active scene's name in capitals for a scene that is
+    // no level of the list (build index below 1).
+    [[nodiscard]] static std::string IntroTitle(std::int32_t buildIndex);
 
 protected:
     void OnCreate() override;

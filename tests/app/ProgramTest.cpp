@@ -7,7 +7,9 @@
 #include <fstream>
 #include <set>
 
+#include "app/ComponentList.hpp"
 #include "app/ScriptHelper.hpp"
+#include "platform/scene/Registry.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -168,6 +170,44 @@ TEST_F(Program, InProcessRunsGiveTheSameKindOfReport) {
     EXPECT_EQ(
         run.report["final"]["objects"]["/GameManager"]["components"]["GameManager"]["numberGoldNewData"], 25);
     EXPECT_TRUE(run.report["save"].is_object());
+}
+
+TEST_F(Program, ListComponentsPrintsEveryRegisteredTypeWithItsFieldsAndDefaults) {
+    std::string errors;
+    std::string output;
+    ASSERT_EQ(silkline::testing::RunProgram({"--list-components"}, errors, &output), 0) << errors;
+    EXPECT_EQ(output, silkline::app::ListComponents());
+    // A type's header is its name alone on a line, or followed by what it is built on.
+    auto header = [&output](const std::string& name) {
+        const std::size_t alone = output.find("\n" + name + "\n");
+        return alone != std::string::npos ? alone : output.find("\n" + name + " (");
+    };
+    for (const engine::TypeInfo* type : engine::TypeRegistry::Instance().All()) {
+        EXPECT_NE(header(type->name), std::string::npos) << type->name;
+    }
+    // The section of one type: its lines up to the next blank line.
+    auto section = [&output, &header](const std::string& name) {
+        const std::size_t at = header(name);
+        if (at == std::string::npos) return std::string();
+        return output.substr(at + 1, output.find("\n\n", at + 1) - at - 1);
+    };
+    const std::string level = section("GameLevelManager");
+    EXPECT_NE(level.find("based on "), std::string::npos) << level;
+    for (const char* line : {"numberLifeInLevel", "pointOneStar", "aCBackGroundPlayGame"}) {
+        EXPECT_NE(level.find(std::string("  ") + line + " "), std::string::npos) << line << "\n" << level;
+    }
+    auto lineOf = [](const std::string& text, const std::string& field) {
+        const std::size_t at = text.find("  " + field + " ");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+    };
+    EXPECT_NE(lineOf(level, "numberLifeInLevel").find("default 3"), std::string::npos) << level;
+    EXPECT_NE(lineOf(level, "pointOneStar").find("default 0"), std::string::npos) << level;
+    EXPECT_NE(lineOf(level, "lifePlayerCurrent").find("set while playing"), std::string::npos) << level;
+    EXPECT_EQ(lineOf(level, "numberLifeInLevel").find("set while playing"), std::string::npos) << level;
+    const std::string camera = section("CameraManager");
+    EXPECT_NE(lineOf(camera, "tfLimitOn").find("default null"), std::string::npos) << camera;
+    const std::string sprite = section("SpriteRenderer");
+    EXPECT_NE(sprite.find("  sprite "), std::string::npos) << sprite;
 }
 
 }  // namespace

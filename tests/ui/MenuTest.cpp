@@ -11,11 +11,11 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Presentation.hpp"
+#include "platform/host/WebOpener.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/ui/UIGroup.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
-#include "platform/host/WebOpener.hpp"
 #include "ui/DisplayMenuGame.hpp"
 #include "ui/DisplaySelectionLevel.hpp"
 #include "ui/MenuGameManager.hpp"
@@ -65,6 +65,11 @@ protected:
             select->aCSelectionMap = Clip("music/loading.wav");
             GameObject* contain = b.Create("Levels", selection);
             select->objContainAllLevel = contain;
+            if (withButtonToCopy) {
+                GameObject* copied = b.GetRuntime().CreateTemplate("LevelButton");
+                copied->AddComponent<ScenesLevelProperty>();
+                select->objLevelButton.object = copied;
+            }
             for (int k = 1; k <= levels; ++k) {
                 GameObject* button = b.Create("Level " + std::to_string(k), contain);
                 auto* level = button->AddComponent<ScenesLevelProperty>();
@@ -78,6 +83,8 @@ protected:
             }
         });
     }
+
+    bool withButtonToCopy = false;
 
     engine::AssetRef<engine::AudioClip> Clip(const std::string& path) {
         std::string error;
@@ -159,6 +166,15 @@ TEST_F(Menu, FirstRunRegistersTheButtonsAsLevelsInTheirOrder) {
         EXPECT_TRUE(Button(k).isLockLevel) << k;
         EXPECT_TRUE(Button(k).imageLevelLock->Enabled()) << k;
     }
+}
+
+TEST_F(Menu, ButtonsWrittenInTheMenuAreKeptAndNoneIsCopiedBesideThem) {
+    rt->project.scenes = {{"Main Menu", ""}, {"Level 1", ""}, {"Level 2", ""}, {"Level 3", ""}};
+    withButtonToCopy = true;
+    OpenMenu(2);
+    EXPECT_EQ(Selection().listLevelProperty.size(), 2u);
+    EXPECT_EQ(GameManager::instance->GetNumberLevelProperty(), 2);
+    EXPECT_EQ(Selection().objContainAllLevel->Children().size(), 2u);
 }
 
 TEST_F(Menu, ComingBackToTheMenuInTheSameRunKeepsTheLevelList) {

@@ -18,6 +18,9 @@ struct Option {
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
         {"--help", nullptr, "Show these options and exit."},
+        {"--list-components", nullptr,
+         "Print every component type scene files may use, with its fields, what each takes and its "
+         "default, and exit."},
         {"--headless", nullptr, "Run without a window or sound device (needs --script or --screenshot)."},
         {"--script", "FILE", "Play the scripted run in FILE (with --headless or --screenshot)."},
         {"--report", "FILE", "Write the run's report to FILE (needed with --script, unless --screenshot)."},
@@ -46,7 +49,8 @@ std::string CommandLineHelp() {
         "       silkline --headless --script FILE --report FILE [--scene NAME | --scene-file PATH]\n"
         "                [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
         "       silkline --screenshot FILE [--scene NAME | --scene-file PATH] [--after SECONDS]\n"
-        "                [--script FILE] [--report FILE] [--seed N] [--data-dir DIR]\n\n"
+        "                [--script FILE] [--report FILE] [--seed N] [--data-dir DIR]\n"
+        "       silkline --list-components\n\n"
         "Silkline, a side-scrolling action platformer. Without --headless the game opens in a window.\n\n"
         "Options:\n";
     for (const auto& o : Options()) {
@@ -108,6 +112,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         };
         if (name == "--help") {
             out.help = true;
+        } else if (name == "--list-components") {
+            out.listComponents = true;
         } else if (name == "--headless") {
             out.headless = true;
         } else if (name == "--script") {
@@ -149,6 +155,15 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         }
     }
     if (out.help) return true;
+    if (out.listComponents) {
+        // The list is all this run does: an option meant for a game or a scripted run beside it
+        // is a mistake worth saying.
+        if (argc > 2) {
+            error = "--list-components takes no other options";
+            return false;
+        }
+        return true;
+    }
     if (out.scene && out.sceneFile) {
         error = "give --scene or --scene-file, not both";
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The options of the silkline program. Plain "silkline" opens the game in a window; --headless
-// plays a script and writes a report; --screenshot draws a picture offscreen without a window.
+// plays a script and writes a report; --screenshot draws a picture offscreen without a window;
+// --list-components prints the component types a scene file may use.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,7 @@ namespace engine {
 
 struct CommandLine {
     bool help = false;
+    bool listComponents = false;
     bool headless = false;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> report;

@@ -2,43 +2,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <map>
-#include <sstream>
 
-#include "platform/physics/CircleCollider.hpp"
 #include "platform/host/Presentation.hpp"
-#include "platform/scene/ProjectFile.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/physics/CircleCollider.hpp"
+#include "platform/scene/ProjectFile.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "support/GuideFiles.hpp"
 #include "support/TempDir.hpp"
 
 using namespace engine;
 
 namespace {
 
-// The files of the guide: each ```json block after a "<!-- file: PATH -->" line.
-std::map<std::string, std::string> GuideFiles(const std::filesystem::path& guide) {
-    std::ifstream in(guide);
-    std::map<std::string, std::string> files;
-    std::string line;
-    std::string pending;
-    std::string* body = nullptr;
-    const std::string marker = "<!-- file: ";
-    while (std::getline(in, line)) {
-        if (body != nullptr) {
-            if (line == "```")
-                body = nullptr;
-            else
-                *body += line + "\n";
-        } else if (line.rfind(marker, 0) == 0) {
-            pending = line.substr(marker.size(), line.find(" -->") - marker.size());
-        } else if (line == "```json" && !pending.empty()) {
-            body = &files[pending];
-            pending.clear();
-        }
-    }
-    return files;
-}
+using testsupport::GuideFiles;
 
 TEST(SceneFormatGuide, TheCompleteExampleLoads) {
     const std::filesystem::path realAssets = SILKLINE_SOURCE_ASSETS;

@@ -312,6 +312,8 @@ TEST(CommandLineOptions, EveryOptionParsesAndBadOnesAreRefused) {
     const std::vector<Case> cases = {
         {{}, ""},
         {{"--help"}, ""},
+        {{"--list-components"}, ""},
+        {{"--list-components", "--scene", "Level 1"}, "--list-components takes no other options"},
         {{"--headless", "--script", "s.json", "--report", "r.json", "--scene", "Level 1", "--seed", "9",
           "--data-dir", "/tmp/d", "--screenshot", "p.png"},
          ""},
@@ -357,7 +359,7 @@ TEST(CommandLineOptions, EveryOptionParsesAndBadOnesAreRefused) {
     EXPECT_EQ(cmd.after, 1.25);
     const std::string help = CommandLineHelp();
     for (const char* option : {"--help", "--headless", "--script", "--report", "--scene", "--scene-file",
-                               "--seed", "--data-dir", "--screenshot", "--after"}) {
+                               "--seed", "--data-dir", "--screenshot", "--after", "--list-components"}) {
         EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
     }
 }

@@ -1,0 +1,93 @@
+// The level selection of the shipped menu makes its buttons from the project's scene list: a level
+// listed in the project is on the menu, numbered, placed, locked and playable, with nothing else
+// to write.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "../game/ShippedGameFixture.hpp"
+#include "game/GameManager.hpp"
+#include "level/GameLevelManager.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/ui/UIImage.hpp"
+#include "platform/ui/UIRect.hpp"
+#include "platform/ui/UIText.hpp"
+#include "ui/DisplayMenuGame.hpp"
+#include "ui/DisplaySelectionLevel.hpp"
+#include "ui/ScenesLevelProperty.hpp"
+
+namespace silkline {
+namespace {
+
+using ShippedMenu = testing::ShippedGameFixture;
+
+TEST_F(ShippedMenu, ALevelListedInTheProjectGetsItsOwnButtonAndPlays) {
+    // The new level is the second level's file under a third name, as a designer's first copy is.
+    rt->project.scenes.push_back({"Level 3", "scenes/level_2.json"});
+    ASSERT_TRUE(rt->scenes().LoadScene("Main Menu"));
+    rt->Step(2);
+
+    auto* selection = rt->FindObjectOfType<DisplaySelectionLevel>(true);
+    ASSERT_NE(selection, nullptr);
+    ASSERT_EQ(selection->listLevelProperty.size(), 3u);
+    const float xs[] = {-300, 0, 300};
+    for (std::size_t k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::string number = std::to_string(k);
+        engine::GameObject* object =
+            rt->FindObject("/Canvas/Menu/DisplaySelectionLevel/Levels/Level" + number);
+        ASSERT_NE(object, nullptr);
+        const ScenesLevelProperty* button = selection->listLevelProperty[k - 1].Get();
+        EXPECT_EQ(button, object->GetComponent<ScenesLevelProperty>());
+        EXPECT_EQ(button->nameLevel, "Level " + number);
+        EXPECT_EQ(object->FindChild("Number")->GetComponent<engine::UIText>()->text, number);
+        EXPECT_EQ(object->GetComponent<engine::UIRect>()->position, (engine::Vec2{xs[k - 1], 10}));
+        // Each copy's pictures are its own, not the template's or a neighbour's.
+        EXPECT_EQ(&button->imageLevelLock->Object(), object->FindChild("Lock"));
+        EXPECT_EQ(button->objShowTwoStar.Get(), object->FindChild("TwoStar"));
+    }
+    // The hints of the shipped levels come from the menu's list; the new level has none yet.
+    EXPECT_NE(selection->listLevelProperty[0]->notification.find("Green Meadow"), std::string::npos);
+    EXPECT_NE(selection->listLevelProperty[1]->notification.find("Cliffside"), std::string::npos);
+    EXPECT_TRUE(selection->listLevelProperty[2]->notification.empty());
+
+    GameManager& gm = *GameManager::instance;
+    ASSERT_EQ(gm.GetNumberLevelProperty(), 3);
+    EXPECT_EQ(gm.GetLevelProperty(3)->nameLevel, "Level 3");
+    rt->FindObjectOfType<DisplayMenuGame>(true)->EventButtonPlayGame();
+    ScenesLevelProperty& third = *selection->listLevelProperty[2].Get();
+    EXPECT_TRUE(third.isLockLevel);
+    EXPECT_TRUE(third.imageLevelLock->Enabled());
+
+    // Opened, its button takes the player into the level, which knows itself as level 3.
+    gm.UnlockNewLevelProperty(3);
+    selection->UpdateProperyAllLevel();
+    ASSERT_FALSE(third.isLockLevel);
+    third.LoadingLevel();
+    for (int frame = 0; frame < 600 && rt->scenes().ActiveSceneName() != "Level 3"; ++frame) rt->Step();
+    ASSERT_EQ(rt->scenes().ActiveSceneName(), "Level 3");
+    rt->Step(2);
+    EXPECT_EQ(gm.indexLevelLoadScene, 3);
+    EXPECT_NE(GameLevelManager::instance.Get(), nullptr);
+}
+
+TEST(LevelButtonPlaces, RowsOfFourCentredWithTheShortRowCentredOnItsOwn) {
+    struct Case {
+        std::size_t k;
+        std::size_t count;
+        engine::Vec2 place;
+    };
+    const Case cases[] = {
+        {1, 1, {0, 10}},    {1, 2, {-150, 10}},  {2, 2, {150, 10}},   {2, 3, {0, 10}},
+        {1, 4, {-450, 10}}, {4, 4, {450, 10}},   {1, 5, {-450, 130}}, {4, 5, {450, 130}},
+        {5, 5, {0, -110}},  {7, 7, {300, -110}}, {9, 9, {0, -230}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DisplaySelectionLevel::PlaceOfLevelButton(c.k, c.count), c.place)
+            << c.k << " of " << c.count;
+    }
+}
+
+}  // namespace
+}  // namespace silkline
