@@ -66,6 +66,15 @@ std::vector<ScenesLevelProperty*> DisplaySelectionLevel::MakeLevelButtons(engine
         if (auto* text = copy->GetComponentInChildren<engine::UIText>(true)) text->text = number;
         buttons.push_back(button);
     }
+    // A hint under a misspelt or removed scene name would never show; say so rather than drop it.
+    for (const auto& [scene, hint] : listNotificationLevel) {
+        const int index = rt.project.SceneIndex(scene);
+        if (index < 1) {
+            engine::LogError("DisplaySelectionLevel on " + Object().Path() +
+                             ": listNotificationLevel names \"" + scene +
+                             "\", which is no level of the project");
+        }
+    }
     return buttons;
 }
 

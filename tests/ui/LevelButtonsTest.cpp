@@ -72,6 +72,23 @@ TEST_F(ShippedMenu, ALevelListedInTheProjectGetsItsOwnButtonAndPlays) {
     EXPECT_NE(GameLevelManager::instance.Get(), nullptr);
 }
 
+TEST_F(ShippedMenu, AHintForASceneThatIsNoLevelIsNamedInTheLog) {
+    // Level 2 taken out of the project: its button goes, and its hint in the menu is left over.
+    ASSERT_EQ(rt->project.scenes.back().name, "Level 2");
+    rt->project.scenes.pop_back();
+    ASSERT_TRUE(rt->scenes().LoadScene("Main Menu"));
+    rt->Step();
+    EXPECT_EQ(rt->FindObjectOfType<DisplaySelectionLevel>(true)->listLevelProperty.size(), 1u);
+    EXPECT_TRUE(
+        rt->log.Contains("DisplaySelectionLevel on /Canvas/Menu/DisplaySelectionLevel: listNotificationLevel "
+                         "names \"Level 2\", "
+                         "which is no level of the project"));
+    int hintLines = 0;
+    for (const auto& e : rt->log.Entries())
+        hintLines += e.text.find("listNotificationLevel") != std::string::npos;
+    EXPECT_EQ(hintLines, 1);
+}
+
 TEST(LevelButtonPlaces, RowsOfFourCentredWithTheShortRowCentredOnItsOwn) {
     struct Case {
         std::size_t k;
