@@ -67,11 +67,10 @@ std::vector<ScenesLevelProperty*> DisplaySelectionLevel::MakeLevelButtons(engine
         buttons.push_back(button);
     }
     // A hint under a misspelt or removed scene name would never show; say so rather than drop it.
-    for (const auto& [scene, hint] : listNotificationLevel) {
-        const int index = rt.project.SceneIndex(scene);
-        if (index < 1) {
+    for (const auto& entry : listNotificationLevel) {
+        if (rt.project.SceneIndex(entry.first) < 1) {
             engine::LogError("DisplaySelectionLevel on " + Object().Path() +
-                             ": listNotificationLevel names \"" + scene +
+                             ": listNotificationLevel names \"" + entry.first +
                              "\", which is no level of the project");
         }
     }
