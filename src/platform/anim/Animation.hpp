@@ -2,7 +2,8 @@
 // What an animator plays: clips (pictures over time, value tracks, events) and the controller that
 // strings them into states with transitions on parameters. Both come from animator files
 // ("silkline-animator/1"); a state's clip is written inline or names a clip file
-// ("silkline-clip/1"). Everything here is read-only once loaded and shared between animators.
+// ("silkline-clip/1"), read by AnimationFile.hpp. Everything here is read-only once loaded and
+// shared between animators.
 
 #include <filesystem>
 #include <functional>
@@ -118,21 +119,5 @@ public:
 // Finds an asset by path and kind; null with error set when it is missing or unreadable.
 using AssetLookup =
     std::function<std::shared_ptr<void>(const std::string& path, std::type_index kind, std::string& error)>;
-
-// Finds a clip file named inside an animator file; null with error set when it cannot be read.
-using ClipResolver =
-    std::function<std::shared_ptr<const AnimationClip>(const std::string& path, std::string& error)>;
-
-// Reads an animator document. Errors read "FILE: PATH: message" with PATH inside the document
-// (for example "states.Idle.clip.frames[0].t"). Pictures and the values of component tracks are
-// checked through assets when it is given.
-std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, const std::string& file,
-                                                            const ClipResolver& clips,
-                                                            const AssetLookup& assets, std::string& error);
-// Reads a clip document ("silkline-clip/1"), or the inline clip object of a state when
-// standalone is false (no format key needed).
-std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::string& file,
-                                                  const std::string& where, bool standalone,
-                                                  const AssetLookup& assets, std::string& error);
 
 }  // namespace engine

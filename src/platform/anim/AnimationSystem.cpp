@@ -1,12 +1,14 @@
 #include "platform/anim/AnimationSystem.hpp"
 
 #include <algorithm>
-#include <fstream>
+#include <optional>
 
 #include "platform/anim/AnimationBinding.hpp"
+#include "platform/anim/AnimationFile.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/host/PresentationParts.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/JsonReader.hpp"
 
 namespace engine {
 
@@ -49,17 +51,14 @@ std::string AssetLabel(Runtime& rt, const std::filesystem::path& file) {
 
 bool ReadJsonFile(const std::filesystem::path& file, const std::string& label, Json& out,
                   std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = label + ": cannot be read";
+    std::vector<std::string> errors;
+    std::optional<Json> parsed;
+    if (auto text = ReadDataFile(file, label, errors)) parsed = ParseJsonText(*text, label, errors);
+    if (!parsed) {
+        error = errors.empty() ? label + ": cannot be read" : errors.front();
         return false;
     }
-    try {
-        out = Json::parse(in);
-    } catch (const Json::parse_error& e) {
-        error = label + ": not valid JSON (" + e.what() + ")";
-        return false;
-    }
+    out = std::move(*parsed);
     return true;
 }
 

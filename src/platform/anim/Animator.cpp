@@ -8,6 +8,7 @@
 #include "platform/anim/AnimationSystem.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/Limits.hpp"
 
 namespace engine {
 
@@ -282,7 +283,13 @@ void Animator::PlayTime(double from, double to) {
     const double length = clip.length;
     const bool loop = state_->loop && length > 0;
     if (!loop) to = std::min(to, length);
-    const bool includeStart = fresh_;
+    bool includeStart = fresh_;
+    if (loop && !clip.events.empty() && (to - from) / length > limits::kMaxLoopPassesPerFrame) {
+        // Played faster than any frame can show: only the last passes fire their events, so one
+        // frame never queues more than a bounded number of calls.
+        from = to - length * limits::kMaxLoopPassesPerFrame;
+        includeStart = false;
+    }
     fresh_ = false;
     stateTime_ = std::max(stateTime_, to);
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/JsonReader.hpp"
+#include "platform/scene/Limits.hpp"
+
 namespace engine {
 
 namespace {
@@ -81,15 +84,20 @@ std::string AnimationCurve::FromJson(const Json& j, AnimationCurve& out) {
         const std::string where = "key " + std::to_string(i);
         if (!k.is_array() || (k.size() != 2 && k.size() != 4))
             return where + ": expected [t, v] or [t, v, inTangent, outTangent], got " + DescribeJson(k);
-        for (const Json& n : k) {
-            if (!n.is_number()) return where + ": expected numbers, got " + DescribeJson(k);
+        float n[4] = {0, 0, 0, 0};
+        for (std::size_t m = 0; m < k.size(); ++m) {
+            if (!k[m].is_number()) return where + ": expected numbers, got " + DescribeJson(k);
+            // Checked as a double: a value beyond a float has no float to become.
+            const double d = k[m].get<double>();
+            if (!std::isfinite(d)) return where + ": numbers must be finite";
+            if (std::fabs(d) > limits::kMaxFieldNumber) {
+                return where + ": " + FormatNumber(d) + " is out of range: curve numbers are from " +
+                       FormatNumber(-limits::kMaxFieldNumber) + " to " +
+                       FormatNumber(limits::kMaxFieldNumber);
+            }
+            n[m] = static_cast<float>(d);
         }
-        CurveKey key{k[0].get<float>(), k[1].get<float>(), 0, 0};
-        if (!std::isfinite(key.time) || !std::isfinite(key.value)) return where + ": numbers must be finite";
-        if (k.size() == 4) {
-            key.inTangent = k[2].get<float>();
-            key.outTangent = k[3].get<float>();
-        }
+        CurveKey key{n[0], n[1], n[2], n[3]};
         if (!keys.empty() && key.time <= keys.back().time) {
             return where + ": time " + Json(key.time).dump() + " must come after the previous key's " +
                    Json(keys.back().time).dump();

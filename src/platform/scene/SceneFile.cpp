@@ -3,8 +3,9 @@
 #include <optional>
 
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/JsonReader.hpp"
+#include "platform/scene/Limits.hpp"
 #include "platform/scene/SceneFileBuild.hpp"
-#include "platform/scene/SceneFileCommon.hpp"
 
 namespace engine {
 
@@ -71,16 +72,15 @@ private:
             return true;
         }
         if (!text_) {
-            text_ = Storage::ReadFile(file_);
+            text_ = ReadDataFile(file_, label_, errors_);
             if (!text_) {
-                errors_.push_back(label_ + ": cannot read the scene file (" + file_.string() + ")");
                 stage_ = Stage::Done;
                 return true;
             }
         }
         auto parsed = ParseJsonText(*text_, label_, errors_);
         text_.reset();
-        if (!parsed || !CheckFormat(*parsed, kSceneFormat, label_, errors_)) {
+        if (!parsed || !JsonReader(label_, errors_).CheckFormat(*parsed, kSceneFormat)) {
             stage_ = Stage::Done;
             return true;
         }
@@ -109,12 +109,7 @@ private:
             std::size_t i = next_++;
             auto object = build_->BuildObject((*objects_)[i], "", i, 0);
             if (!object) continue;
-            if (!object->name.empty() && scene_->FindRoot(object->name) != nullptr) {
-                build_->Error("/" + object->name,
-                              "two objects of the scene root have this name; names are unique "
-                              "among siblings");
-            }
-            build_->roots.push_back(object.get());
+            build_->AddRoot(*object);
             scene_->AddRoot(std::move(object));
         }
         if (next_ >= objects_->size()) stage_ = Stage::Resolve;
@@ -267,15 +262,34 @@ GameObject* LoadTemplateFile(Runtime& runtime, const std::string& assetPath,
         errors.push_back(assetPath + ": a template file must be a path inside assets/");
         return nullptr;
     }
+    // Refused before anything is cached, so the limits cost no memory: each template in a chain
+    // is a level deeper on the stack.
+    if (cache.loadingStack.size() >= limits::kMaxTemplateChain) {
+        errors.push_back(assetPath + ": templates use templates more than " +
+                         std::to_string(limits::kMaxTemplateChain) + " deep (from " +
+                         cache.loadingStack.front() + ")");
+        return nullptr;
+    }
+    if (cache.templates.size() >= limits::kMaxTemplateFiles) {
+        errors.push_back(assetPath + ": more than " + std::to_string(limits::kMaxTemplateFiles) +
+                         " template files are in use");
+        return nullptr;
+    }
     cache.templates[assetPath].loading = true;
     cache.loadingStack.push_back(assetPath);
 
     std::vector<std::string> found;
     std::shared_ptr<GameObject> root;
-    if (auto text = Storage::ReadFile(runtime.assets().Resolve(assetPath)); !text) {
+    const std::filesystem::path file = runtime.assets().Resolve(assetPath);
+    std::error_code ec;
+    std::optional<std::string> text;
+    std::optional<Json> parsed;
+    if (!std::filesystem::exists(file, ec)) {
         found.push_back(assetPath + ": missing template file");
-    } else if (auto parsed = ParseJsonText(*text, assetPath, found);
-               parsed && CheckFormat(*parsed, kSceneFormat, assetPath, found)) {
+    } else if (text = ReadDataFile(file, assetPath, found); text) {
+        parsed = ParseJsonText(*text, assetPath, found);
+    }
+    if (parsed && JsonReader(assetPath, found).CheckFormat(*parsed, kSceneFormat)) {
         FileBuild build(runtime, assetPath, found);
         for (const auto& [key, value] : parsed->items()) {
             if (key == "format") continue;
@@ -285,7 +299,7 @@ GameObject* LoadTemplateFile(Runtime& runtime, const std::string& assetPath,
                 build.Error(key, "a template file holds exactly one object, got " + DescribeJson(value));
             } else {
                 root = build.BuildObject(value[0], "", 0, 0);
-                if (root) build.roots.push_back(root.get());
+                if (root) build.AddRoot(*root);
             }
         }
         if (!parsed->contains("objects")) build.Error("objects", "missing");
@@ -338,7 +352,16 @@ void InstallSceneFiles(Runtime& runtime) {
 }
 
 std::string WriteFieldNow(Runtime& runtime, Component& component, const FieldInfo& field, const Json& value) {
-    LiveReader reader(runtime, component.HasObject() ? &component.Object() : nullptr);
+    const GameObject* holder = component.HasObject() ? &component.Object() : nullptr;
+    // Tried on a spare of the same type first, so a value out of range never reaches the live one.
+    if (const TypeInfo* type = component.Type(); type != nullptr && type->factory) {
+        std::shared_ptr<Component> spare = type->factory();
+        LiveReader trial(runtime, holder);
+        field.read(*spare, value, trial);
+        if (!trial.error.empty()) return trial.error;
+        if (std::string beyond = FieldBeyondLimits(*spare, field); !beyond.empty()) return beyond;
+    }
+    LiveReader reader(runtime, holder);
     field.read(component, value, reader);
     return reader.error;
 }

@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include <unordered_set>
+
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/Limits.hpp"
 #include "platform/scene/SceneFile.hpp"
-#include "platform/scene/SceneFileCommon.hpp"
 
 namespace engine {
 
 namespace {
 
 // Deeper nesting than this is a broken file, not a level: it would only exhaust the stack.
-constexpr int kMaxDepth = 64;
+constexpr int kMaxDepth = limits::kMaxObjectDepth;
 
 const std::vector<std::string>& ObjectKeys() {
     static const std::vector<std::string> keys = {"name",     "template", "active", "layer",      "tag",
@@ -37,15 +39,6 @@ std::vector<std::string> FieldNames(const TypeInfo& type) {
 bool ValidName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find(':') == std::string::npos;
-}
-
-// Reads the numbers of a position, rotation or scale; false when they are not 2..3 finite numbers.
-bool ReadNumbers(const Json& j, std::size_t minCount, std::size_t maxCount, double (&out)[3]) {
-    if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!JsonReal(j[i], true, out[i])) return false;
-    }
-    return true;
 }
 
 // Reads field values while the file is being built: references wait until every object exists.
@@ -177,10 +170,35 @@ std::string ComponentReferenceName(const Component& component) {
 }
 
 FileBuild::FileBuild(Runtime& rt, std::string fileLabel, std::vector<std::string>& errorList)
-    : runtime(rt), label(std::move(fileLabel)), errors(errorList) {}
+    : runtime(rt), label(fileLabel), errors(errorList), reader(std::move(fileLabel), errorList) {}
 
 void FileBuild::Error(const std::string& where, const std::string& message) {
-    errors.push_back(label + ": " + where + ": " + message);
+    reader.Fail(where, message);
+}
+
+bool FileBuild::AddRoot(GameObject& root) {
+    if (root.name.empty() || roots_.emplace(root.name, &root).second) return true;
+    Error("/" + root.name, "two objects of the scene root have this name; names are unique among siblings");
+    return false;
+}
+
+bool FileBuild::CountObjects(const GameObject& object, const std::string& where) {
+    std::size_t count = 0;
+    std::vector<const GameObject*> stack{&object};
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        ++count;
+        for (const auto& ch : o->Children()) stack.push_back(ch.get());
+    }
+    objectCount += count;
+    if (objectCount <= limits::kMaxObjectsPerFile) return true;
+    if (!tooMany_) {
+        Error(where, "the file builds more than " + std::to_string(limits::kMaxObjectsPerFile) +
+                         " objects (template copies included)");
+    }
+    tooMany_ = true;
+    return false;
 }
 
 GameObject* FileBuild::Template(const std::string& assetPath, const std::string& where) {
@@ -201,6 +219,7 @@ GameObject* FileBuild::Template(const std::string& assetPath, const std::string&
 
 std::shared_ptr<GameObject> FileBuild::BuildObject(const Json& entry, const std::string& parentWhere,
                                                    std::size_t index, int depth) {
+    if (tooMany_) return nullptr;
     const std::string unnamed = JoinIndex(parentWhere.empty() ? "objects" : parentWhere + ".children", index);
     if (!entry.is_object()) {
         Error(unnamed, "expected an object, got " + DescribeJson(entry));
@@ -234,7 +253,7 @@ std::shared_ptr<GameObject> FileBuild::BuildObject(const Json& entry, const std:
         source != nullptr ? runtime.CloneDetached(*source) : runtime.NewDetachedObject(named ? name : "");
     if (named) object->name = name;
     const std::string where = object->name.empty() ? unnamed : parentWhere + "/" + object->name;
-    ++objectCount;
+    if (!CountObjects(*object, where)) return nullptr;
     ApplyObject(entry, *object, where, depth, templateBroken);
     return object;
 }
@@ -269,30 +288,25 @@ void FileBuild::ApplyObject(const Json& entry, GameObject& object, const std::st
                               (value.is_string() ? DidYouMean(value.get<std::string>(), project.tags) : ""));
             }
         } else if (key == "position") {
-            double p[3] = {0, 0, 0};
-            if (ReadNumbers(value, 2, 3, p)) {
-                object.transform.SetLocalPosition(
-                    {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])});
-            } else {
-                Error(at, "expected two or three numbers, got " + DescribeJson(value));
+            float p[3] = {0, 0, 0};
+            if (reader.Numbers(value, at, 2, 3, limits::kMaxFieldNumber, p)) {
+                object.transform.SetLocalPosition({p[0], p[1], p[2]});
             }
         } else if (key == "rotation") {
-            double r[3] = {0, 0, 0};
-            if (value.is_number() && JsonReal(value, true, r[2])) {
-                object.transform.SetLocalEulerAngles({0, 0, static_cast<float>(r[2])});
-            } else if (ReadNumbers(value, 3, 3, r)) {
-                object.transform.SetLocalEulerAngles(
-                    {static_cast<float>(r[0]), static_cast<float>(r[1]), static_cast<float>(r[2])});
+            float r[3] = {0, 0, 0};
+            if (value.is_number()) {
+                if (reader.Float(value, at, -limits::kMaxFieldNumber, limits::kMaxFieldNumber, r[2]))
+                    object.transform.SetLocalEulerAngles({0, 0, r[2]});
+            } else if (value.is_array() && value.size() == 3) {
+                if (reader.Numbers(value, at, 3, 3, limits::kMaxFieldNumber, r))
+                    object.transform.SetLocalEulerAngles({r[0], r[1], r[2]});
             } else {
                 Error(at, "expected three angles in degrees or one for z, got " + DescribeJson(value));
             }
         } else if (key == "scale") {
-            double s[3] = {1, 1, 1};
-            if (ReadNumbers(value, 2, 3, s)) {
-                object.transform.SetLocalScale(
-                    {static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])});
-            } else {
-                Error(at, "expected two or three numbers, got " + DescribeJson(value));
+            float sc[3] = {1, 1, 1};
+            if (reader.Numbers(value, at, 2, 3, limits::kMaxScale, sc)) {
+                object.transform.SetLocalScale({sc[0], sc[1], sc[2]});
             }
         } else if (key == "components") {
             ApplyComponents(value, object, where, lenient);
@@ -405,8 +419,13 @@ void FileBuild::ReadField(Component& c, const FieldInfo& field, const Json& valu
         Error(where, "set twice for the same component");
         return;
     }
-    FileReader reader(*this, holder, where);
-    field.read(c, value, reader);
+    const std::size_t before = errors.size();
+    FileReader fieldReader(*this, holder, where);
+    field.read(c, value, fieldReader);
+    if (errors.size() != before) return;
+    // Checked on the value as the field holds it, so only numbers that end up as real numbers
+    // (sizes, speeds, masses) are bounded, not counts and scores.
+    if (std::string beyond = FieldBeyondLimits(c, field); !beyond.empty()) Error(where, beyond);
 }
 
 void FileBuild::ApplyChildren(const Json& list, GameObject& object, const std::string& where, int depth) {
@@ -414,9 +433,15 @@ void FileBuild::ApplyChildren(const Json& list, GameObject& object, const std::s
         Error(JoinKey(where, "children"), "expected a list of objects, got " + DescribeJson(list));
         return;
     }
-    std::vector<GameObject*> inherited;
-    for (const auto& ch : object.Children()) inherited.push_back(ch.get());
-    std::set<const GameObject*> merged;
+    // What the template brought, by name (the last of a name, as merging always took); and every
+    // name taken among the children, for the uniqueness check.
+    std::unordered_map<std::string, GameObject*> inherited;
+    std::unordered_set<std::string> taken;
+    for (const auto& ch : object.Children()) {
+        inherited[ch->name] = ch.get();
+        if (!ch->IsDestroyed()) taken.insert(ch->name);
+    }
+    std::unordered_set<const GameObject*> merged;
 
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& entry = list[i];
@@ -424,9 +449,8 @@ void FileBuild::ApplyChildren(const Json& list, GameObject& object, const std::s
         if (entry.is_object() && !entry.contains("template")) {
             auto it = entry.find("name");
             if (it != entry.end() && it->is_string()) {
-                for (GameObject* ch : inherited) {
-                    if (ch->name == it->get<std::string>()) match = ch;
-                }
+                if (auto found = inherited.find(it->get<std::string>()); found != inherited.end())
+                    match = found->second;
             }
         }
         if (match != nullptr) {
@@ -440,7 +464,7 @@ void FileBuild::ApplyChildren(const Json& list, GameObject& object, const std::s
         }
         auto child = BuildObject(entry, where, i, depth + 1);
         if (!child) continue;
-        if (!child->name.empty() && object.FindChild(child->name) != nullptr) {
+        if (!child->name.empty() && !taken.insert(child->name).second) {
             Error(where + "/" + child->name,
                   "two children of " + where + " have this name; names are unique among siblings");
         }
@@ -448,22 +472,43 @@ void FileBuild::ApplyChildren(const Json& list, GameObject& object, const std::s
     }
 }
 
-GameObject* FileBuild::Lookup(GameObject* holder, const std::string& path) const {
-    if (!path.empty() && path.front() == '/') {
-        std::string_view rest = std::string_view(path).substr(1);
-        auto slash = rest.find('/');
-        std::string_view rootName = rest.substr(0, slash);
-        GameObject* root = nullptr;
-        for (GameObject* r : roots) {
-            if (r->name == rootName) root = r;
+GameObject* FileBuild::Child(const GameObject& parent, std::string_view name) {
+    auto it = children_.find(&parent);
+    if (it == children_.end()) {
+        it = children_.emplace(&parent, std::unordered_map<std::string_view, GameObject*>{}).first;
+        for (const auto& ch : parent.Children()) {
+            if (!ch->IsDestroyed()) it->second.emplace(ch->name, ch.get());  // the first keeps the name
         }
-        if (root == nullptr) return nullptr;
-        if (slash == std::string_view::npos) return root;
-        std::string_view below = rest.substr(slash + 1);
-        if (!below.empty() && below.front() == '/') return nullptr;
-        return root->FindPath(below);
     }
-    return holder != nullptr ? holder->FindPath(path) : nullptr;
+    auto found = it->second.find(name);
+    return found == it->second.end() ? nullptr : found->second;
+}
+
+GameObject* FileBuild::Lookup(GameObject* holder, const std::string& path) {
+    std::string_view rest = path;
+    GameObject* at = holder;
+    if (!rest.empty() && rest.front() == '/') {
+        rest.remove_prefix(1);
+        auto slash = rest.find('/');
+        auto root = roots_.find(std::string(rest.substr(0, slash)));
+        if (root == roots_.end()) return nullptr;
+        if (slash == std::string_view::npos) return root->second;
+        rest.remove_prefix(slash + 1);
+        // "/A//B" names nothing: the part after the root must not start at a root again.
+        if (!rest.empty() && rest.front() == '/') return nullptr;
+        at = root->second;
+    }
+    while (at != nullptr && !rest.empty()) {
+        auto slash = rest.find('/');
+        std::string_view part = rest.substr(0, slash);
+        if (part == "..")
+            at = at->Parent();
+        else if (!part.empty() && part != ".")
+            at = Child(*at, part);
+        if (slash == std::string_view::npos) break;
+        rest.remove_prefix(slash + 1);
+    }
+    return at;
 }
 
 void FileBuild::Resolve() {

@@ -7,11 +7,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/object/Handle.hpp"
-#include "platform/scene/Registry.hpp"
 #include "platform/object/System.hpp"
+#include "platform/scene/JsonReader.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace engine {
 
@@ -46,12 +49,16 @@ public:
     // A template file for an object of this file; null (with its errors reported once) when broken.
     GameObject* Template(const std::string& assetPath, const std::string& where);
 
-    // The file's root objects, for absolute paths.
-    std::vector<GameObject*> roots;
+    // Takes a root object of the file, for absolute paths; false (with the error reported) when
+    // another root already has its name.
+    bool AddRoot(GameObject& root);
+
+    // Objects built so far, template copies included.
     std::size_t objectCount = 0;
     Runtime& runtime;
     std::string label;
     std::vector<std::string>& errors;
+    JsonReader reader;
 
     struct Deferred {
         enum class Kind { Object, Component } kind = Kind::Object;
@@ -72,10 +79,18 @@ private:
     void ApplyChildren(const Json& list, GameObject& object, const std::string& where, int depth);
     void ReadField(Component& c, const FieldInfo& field, const Json& value, GameObject& holder,
                    const std::string& where);
-    GameObject* Lookup(GameObject* holder, const std::string& path) const;
+    GameObject* Lookup(GameObject* holder, const std::string& path);
+    // The first child of parent with the name, through an index built on the first look-up, so
+    // resolving every reference of a file stays linear in its objects.
+    GameObject* Child(const GameObject& parent, std::string_view name);
+    // Counts a built object with everything under it; false once the file holds too many.
+    bool CountObjects(const GameObject& object, const std::string& where);
 
+    std::unordered_map<std::string, GameObject*> roots_;
+    std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> children_;
     std::set<std::pair<const Component*, std::string>> fieldsSet_;
     std::set<std::string> templatesReported_;
+    bool tooMany_ = false;
 };
 
 // Splits "Type" or "Type#2" into the registered type and the ordinal; false when the type is unknown

@@ -1,10 +1,12 @@
 // Reading and checking scripts before anything runs, so a typo stops the run with a clear message
 // instead of producing a report of a journey that never happened.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "platform/scene/JsonReader.hpp"
+#include "platform/scene/Limits.hpp"
 #include "platform/scene/SceneFileBuild.hpp"
-#include "platform/scene/SceneFileCommon.hpp"
 #include "platform/script/Script.hpp"
 
 namespace engine {
@@ -32,14 +34,15 @@ std::vector<std::string> KeysOf(const std::string& type) {
     return {"t", "type", "event"};
 }
 
+// Canvas pixels a touch may be given at: far outside any screen, well inside a float.
+constexpr double kMaxTouchPixels = 1.0e5;
+
 class ScriptReader final {
 public:
-    ScriptReader(const std::string& label, std::vector<std::string>& errors)
-        : label_(label), errors_(errors) {}
+    ScriptReader(const std::string& label, std::vector<std::string>& errors) : json_(label, errors) {}
 
-    void Fail(const std::string& where, const std::string& message) {
-        errors_.push_back(label_ + ": " + where + ": " + message);
-    }
+    void Fail(const std::string& where, const std::string& message) { json_.Fail(where, message); }
+    JsonReader& Reader() { return json_; }
 
     // The registered type a target names, when it names one ("path:Type" or "Type"); null for a
     // path alone. Sets ok false when the target cannot be right.
@@ -80,10 +83,12 @@ public:
             return;
         }
         auto tIt = e.find("t");
-        if (tIt == e.end() || !JsonReal(*tIt, false, t) || t < 0) {
-            Fail(JoinKey(where, "t"),
-                 tIt == e.end() ? "missing"
-                                : "expected a time of 0 or more seconds, got " + DescribeJson(*tIt));
+        if (tIt == e.end() || !JsonReal(*tIt, false, t) || t < 0 || t > limits::kMaxScriptSeconds) {
+            Fail(JoinKey(where, "t"), tIt == e.end() ? "missing"
+                                                     : "expected a time from 0 to " +
+                                                           FormatNumber(limits::kMaxScriptSeconds) +
+                                                           " seconds, got " + DescribeJson(*tIt));
+            t = 0;
         }
         auto typeIt = e.find("type");
         if (typeIt == e.end() || !typeIt->is_string() ||
@@ -122,8 +127,11 @@ public:
             }
             for (const char* axis : {"x", "y"}) {
                 double v = 0;
-                if (const Json* j = need(axis); j != nullptr && !JsonReal(*j, true, v)) {
-                    Fail(JoinKey(where, axis), "expected canvas pixels, got " + DescribeJson(*j));
+                if (const auto* j = need(axis);
+                    j != nullptr && (!JsonReal(*j, true, v) || std::fabs(v) > kMaxTouchPixels)) {
+                    Fail(JoinKey(where, axis),
+                         "expected canvas pixels from " + FormatNumber(-kMaxTouchPixels) + " to " +
+                             FormatNumber(kMaxTouchPixels) + ", got " + DescribeJson(*j));
                 }
             }
         } else if (type == "press") {
@@ -202,18 +210,17 @@ public:
     }
 
 private:
-    const std::string& label_;
-    std::vector<std::string>& errors_;
+    JsonReader json_;
 };
 
 }  // namespace
 
 std::optional<Script> ParseScript(std::string_view text, const std::string& fileLabel,
                                   std::vector<std::string>& errors) {
-    const std::size_t before = errors.size();
     auto root = ParseJsonText(text, fileLabel, errors);
-    if (!root || !CheckFormat(*root, kScriptFormat, fileLabel, errors)) return std::nullopt;
+    if (!root) return std::nullopt;
     ScriptReader r(fileLabel, errors);
+    if (!r.Reader().CheckFormat(*root, kScriptFormat)) return std::nullopt;
     Script s;
     bool durationGiven = false;
     for (const auto& [key, value] : root->items()) {
@@ -239,11 +246,12 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
                 r.Fail(key, "expected seconds from 0.001 to 0.1, got " + DescribeJson(value));
         } else if (key == "duration") {
             double d = 0;
-            if (JsonReal(value, false, d) && d >= 0 && d <= 86400) {
+            if (JsonReal(value, false, d) && d >= 0 && d <= limits::kMaxScriptSeconds) {
                 s.duration = d;
                 durationGiven = true;
             } else {
-                r.Fail(key, "expected seconds from 0 to 86400, got " + DescribeJson(value));
+                r.Fail(key, "expected seconds from 0 to " + FormatNumber(limits::kMaxScriptSeconds) +
+                                ", got " + DescribeJson(value));
             }
         } else if (key == "prefs") {
             if (!value.is_object()) {
@@ -291,6 +299,10 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
                 r.Fail(key, "expected a list of events, got " + DescribeJson(value));
                 continue;
             }
+            if (value.size() > limits::kMaxScriptEvents) {
+                r.Fail(key, "more than " + std::to_string(limits::kMaxScriptEvents) + " events");
+                continue;
+            }
             for (std::size_t i = 0; i < value.size(); ++i) {
                 ScriptEvent e;
                 e.where = JoinIndex(key, i);
@@ -305,7 +317,8 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
     double last = 0;
     for (const auto& e : s.events) last = std::max(last, e.t);
     if (!durationGiven) {
-        s.duration = s.events.empty() ? 1.0 : last + 1.0;
+        // One second to see what the last event did, within the longest run there is.
+        s.duration = s.events.empty() ? 1.0 : std::min(last + 1.0, limits::kMaxScriptSeconds);
     } else {
         for (const auto& e : s.events) {
             if (e.t > s.duration)
@@ -316,7 +329,7 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& file
     // Events at the same time run in the order they are written.
     std::stable_sort(s.events.begin(), s.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.t < b.t; });
-    if (errors.size() != before) return std::nullopt;
+    if (!r.Reader().Clean()) return std::nullopt;
     return s;
 }
 

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <iostream>
 
-#include "platform/physics/PhysicsInstall.hpp"
 #include "platform/host/Presentation.hpp"
-#include "platform/scene/ProjectFile.hpp"
-#include "platform/script/Report.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/scene/JsonReader.hpp"
+#include "platform/scene/Limits.hpp"
+#include "platform/scene/ProjectFile.hpp"
 #include "platform/scene/SceneFile.hpp"
 #include "platform/scene/SceneFileBuild.hpp"
+#include "platform/script/Report.hpp"
 #include "platform/script/Script.hpp"
 
 namespace engine {
@@ -197,64 +199,178 @@ ScriptResult Fail(ScriptResult r, std::string message) {
     return r;
 }
 
-}  // namespace
-
-ScriptResult RunScript(const ScriptOptions& options) {
-    ScriptResult result;
-    const std::string label = options.script.empty() ? "(no script)" : options.script.string();
+// The script to play, with --after applied; nothing (and the reasons in result) when it is bad.
+std::optional<Script> LoadScript(const ScriptOptions& options, const std::string& label,
+                                 ScriptResult& result) {
     std::optional<Script> script;
     if (options.script.empty()) {
         // Nothing to play: one frame of the scene, for a screenshot say.
         script.emplace();
         script->duration = script->frameTime;
     } else {
-        auto text = Storage::ReadFile(options.script);
-        if (!text) return Fail(result, label + ": cannot read the script");
-        script = ParseScript(*text, label, result.errors);
-        if (!script) {
-            result.status = 2;
-            return result;
-        }
+        auto text = ReadDataFile(options.script, label, result.errors);
+        if (text) script = ParseScript(*text, label, result.errors);
+        if (!script) return std::nullopt;
     }
     if (options.after) {
-        if (!std::isfinite(*options.after) || *options.after < 0)
-            return Fail(result, "--after needs a number of seconds of 0 or more");
+        if (!std::isfinite(*options.after) || *options.after < 0 ||
+            *options.after > limits::kMaxScriptSeconds) {
+            result.errors.push_back("--after needs a number of seconds from 0 to " +
+                                    FormatNumber(limits::kMaxScriptSeconds));
+            return std::nullopt;
+        }
         script->duration = *options.after;
+    }
+    return script;
+}
+
+// The user's data folder of the run: the one given, or a fresh one that stands as <data-dir> in
+// the report.
+class DataFolder final {
+public:
+    // False, with the reason in result, when there is no folder to run in.
+    bool Prepare(const ScriptOptions& options, ScriptResult& result) {
+        if (options.dataDir) {
+            std::error_code ec;
+            path_ = fs::absolute(*options.dataDir, ec);
+            fs::create_directories(path_, ec);
+            if (!fs::is_directory(path_)) {
+                result.errors.push_back("--data-dir " + options.dataDir->string() + ": not a folder");
+                return false;
+            }
+        } else {
+            scratch_.emplace();
+            if (scratch_->Path().empty()) {
+                result.errors.push_back("cannot make a temporary data folder");
+                return false;
+            }
+            path_ = scratch_->Path();
+        }
+        text_ = path_.string();
+        return true;
+    }
+    [[nodiscard]] const fs::path& Path() const { return path_; }
+    [[nodiscard]] std::string Clean(std::string s) const {
+        return scratch_ ? ReplaceAll(std::move(s), text_, kReportDataDir) : s;
+    }
+    void Clean(Json& j) const {
+        if (scratch_) ReplaceInStrings(j, text_, kReportDataDir);
+    }
+
+private:
+    std::optional<ScratchFolder> scratch_;
+    fs::path path_;
+    std::string text_;
+};
+
+void ApplyPrefs(Runtime& rt, const Script& script) {
+    for (const auto& [key, value] : script.prefs.items()) {
+        if (value.is_string())
+            rt.prefs().SetString(key, value.get<std::string>());
+        else
+            rt.prefs().SetInt(key, value.get<int>());
+    }
+}
+
+// Starts the scene the run plays: a scene file, or a scene of the project by name. False (with
+// the scene's errors in result) when it does not load.
+bool StartScene(Runtime& rt, const ScriptOptions& options, const Script& script, const DataFolder& data,
+                ScriptResult& result) {
+    std::vector<std::string> sceneErrors;
+    bool started = false;
+    if (options.sceneFile) {
+        started = StartSceneFileAt(rt, *options.sceneFile, sceneErrors);
+    } else {
+        std::string name = options.scene           ? *options.scene
+                           : !script.scene.empty() ? script.scene
+                                                   : "Main Menu";
+        const std::size_t logBefore = rt.log.Entries().size();
+        started = rt.scenes().LoadScene(name);
+        for (std::size_t i = logBefore; i < rt.log.Entries().size(); ++i) {
+            if (rt.log.Entries()[i].level == LogLevel::Error) sceneErrors.push_back(rt.log.Entries()[i].text);
+        }
+    }
+    if (started) return true;
+    for (auto& e : sceneErrors) result.errors.push_back(data.Clean(std::move(e)));
+    if (result.errors.empty()) result.errors.push_back("the scene does not load");
+    return false;
+}
+
+// Frames of the run's duration, each after the events due at its start.
+void Play(Runtime& rt, ScriptPlayer& player, const Script& script) {
+    // The duration and frame time are bounded when read, so the count fits comfortably.
+    const auto frames = static_cast<std::int64_t>(std::ceil(script.duration / script.frameTime - 1e-4));
+    bool going = true;
+    for (std::int64_t i = 0; i < frames && going; ++i) {
+        going = player.RunDue();
+        if (going) rt.Frame(script.frameTime);
+    }
+    // Events at the very end (a closing snapshot at the duration) still run.
+    if (going) player.RunDue();
+}
+
+Json BuildReport(Runtime& rt, std::uint64_t seed, const Script& script, const ScriptPlayer& player,
+                 const DataFolder& data) {
+    Json report = Json::object();
+    report["format"] = kReportFormat;
+    report["seed"] = seed;
+    report["frames"] = rt.time.frameCount;
+    report["time"] = ReportTime(rt.time.time);
+    report["snapshots"] = player.snapshots;
+    report["final"] = Snapshot(rt, "end", script.watch);
+    Json log = Json::array();
+    for (const auto& entry : rt.log.Entries()) {
+        log.push_back({{"t", ReportTime(entry.time)},
+                       {"level", entry.level == LogLevel::Error ? "error" : "info"},
+                       {"text", data.Clean(entry.text)}});
+    }
+    report["log"] = std::move(log);
+    Json sounds = Json::array();
+    for (const auto& s : RecordedSounds(rt)) {
+        sounds.push_back(
+            {{"t", ReportTime(s.t)}, {"channel", s.channel}, {"clip", s.clip}, {"audible", s.audible}});
+    }
+    report["sounds"] = std::move(sounds);
+    Json ads = Json::array();
+    for (const auto& a : RecordedAds(rt)) ads.push_back({{"t", ReportTime(a.t)}, {"event", a.event}});
+    report["ads"] = std::move(ads);
+    report["prefs"] = rt.prefs().All();
+    report["save"] = nullptr;
+    if (auto save = ReportSaveFile(rt)) {
+        if (auto saved = Storage::ReadFile(*save)) {
+            report["save"] = {{"path", data.Clean(save->string())}, {"text", data.Clean(*saved)}};
+        }
+    }
+    return report;
+}
+
+}  // namespace
+
+ScriptResult RunScript(const ScriptOptions& options) {
+    ScriptResult result;
+    const std::string label = options.script.empty() ? "(no script)" : options.script.string();
+    std::optional<Script> script = LoadScript(options, label, result);
+    if (!script) {
+        result.status = 2;
+        return result;
     }
     if (options.scene && options.sceneFile) return Fail(result, "give --scene or --scene-file, not both");
 
     const fs::path assetRoot = options.assetRoot.empty() ? Assets::FindRoot() : options.assetRoot;
     auto project = LoadProjectFromAssets(assetRoot, result.errors);
-    if (!project) {
+    DataFolder data;
+    if (!project || !data.Prepare(options, result)) {
         result.status = 2;
         return result;
     }
 
-    std::optional<ScratchFolder> scratch;
-    fs::path dataDir;
-    if (options.dataDir) {
-        std::error_code ec;
-        dataDir = fs::absolute(*options.dataDir, ec);
-        fs::create_directories(dataDir, ec);
-        if (!fs::is_directory(dataDir))
-            return Fail(result, "--data-dir " + options.dataDir->string() + ": not a folder");
-    } else {
-        scratch.emplace();
-        if (scratch->Path().empty()) return Fail(result, "cannot make a temporary data folder");
-        dataDir = scratch->Path();
-    }
-    const std::string dataText = dataDir.string();
-    auto clean = [&](std::string s) {
-        return scratch ? ReplaceAll(std::move(s), dataText, kReportDataDir) : s;
-    };
-
     RuntimeOptions ro;
     ro.project = *project;
-    ro.userFolder = dataDir;
+    ro.userFolder = data.Path();
     ro.seed = options.seed ? *options.seed : script->seed.value_or(1);
     ro.headless = true;
     ro.assetRoot = assetRoot;
-    Json report = Json::object();
+    Json report;
     {
         Runtime rt(ro);
         RunWriteClock clock(rt);
@@ -262,45 +378,13 @@ ScriptResult RunScript(const ScriptOptions& options) {
         InstallPhysics(rt);
         InstallPresentation(rt,
                             options.screenshot ? PresentationMode::Offscreen : PresentationMode::Headless);
-        for (const auto& [key, value] : script->prefs.items()) {
-            if (value.is_string())
-                rt.prefs().SetString(key, value.get<std::string>());
-            else
-                rt.prefs().SetInt(key, value.get<int>());
-        }
-
-        std::vector<std::string> sceneErrors;
-        bool started = false;
-        if (options.sceneFile) {
-            started = StartSceneFileAt(rt, *options.sceneFile, sceneErrors);
-        } else {
-            std::string name = options.scene            ? *options.scene
-                               : !script->scene.empty() ? script->scene
-                                                        : "Main Menu";
-            const std::size_t logBefore = rt.log.Entries().size();
-            started = rt.scenes().LoadScene(name);
-            for (std::size_t i = logBefore; i < rt.log.Entries().size(); ++i) {
-                if (rt.log.Entries()[i].level == LogLevel::Error)
-                    sceneErrors.push_back(rt.log.Entries()[i].text);
-            }
-        }
-        if (!started) {
+        ApplyPrefs(rt, *script);
+        if (!StartScene(rt, options, *script, data, result)) {
             result.status = 2;
-            for (auto& e : sceneErrors) result.errors.push_back(clean(std::move(e)));
-            if (result.errors.empty()) result.errors.push_back("the scene does not load");
             return result;
         }
-
         ScriptPlayer player(rt, *script, label);
-        const auto frames = static_cast<std::int64_t>(std::ceil(script->duration / script->frameTime - 1e-4));
-        bool going = true;
-        for (std::int64_t i = 0; i < frames && going; ++i) {
-            going = player.RunDue();
-            if (going) rt.Frame(script->frameTime);
-        }
-        // Events at the very end (a closing snapshot at the duration) still run.
-        if (going) player.RunDue();
-
+        Play(rt, player, *script);
         if (options.screenshot) {
             std::string error;
             if (!RenderScreenshot(rt, *options.screenshot, error)) {
@@ -308,40 +392,11 @@ ScriptResult RunScript(const ScriptOptions& options) {
                 result.errors.push_back("--screenshot " + options.screenshot->string() + ": " + error);
             }
         }
-
-        report["format"] = kReportFormat;
-        report["seed"] = ro.seed;
-        report["frames"] = rt.time.frameCount;
-        report["time"] = ReportTime(rt.time.time);
-        report["snapshots"] = player.snapshots;
-        report["final"] = Snapshot(rt, "end", script->watch);
-        Json log = Json::array();
-        for (const auto& entry : rt.log.Entries()) {
-            log.push_back({{"t", ReportTime(entry.time)},
-                           {"level", entry.level == LogLevel::Error ? "error" : "info"},
-                           {"text", clean(entry.text)}});
-        }
-        report["log"] = std::move(log);
-        Json sounds = Json::array();
-        for (const auto& s : RecordedSounds(rt)) {
-            sounds.push_back(
-                {{"t", ReportTime(s.t)}, {"channel", s.channel}, {"clip", s.clip}, {"audible", s.audible}});
-        }
-        report["sounds"] = std::move(sounds);
-        Json ads = Json::array();
-        for (const auto& a : RecordedAds(rt)) ads.push_back({{"t", ReportTime(a.t)}, {"event", a.event}});
-        report["ads"] = std::move(ads);
-        report["prefs"] = rt.prefs().All();
-        report["save"] = nullptr;
-        if (auto save = ReportSaveFile(rt)) {
-            if (auto saved = Storage::ReadFile(*save)) {
-                report["save"] = {{"path", clean(save->string())}, {"text", clean(*saved)}};
-            }
-        }
+        report = BuildReport(rt, ro.seed, *script, player, data);
     }
 
     // Field values may hold paths in the data folder too (the game keeps its save file's path).
-    if (scratch) ReplaceInStrings(report, dataText, kReportDataDir);
+    data.Clean(report);
     result.reportText = report.dump(2) + "\n";
     std::string error;
     if (!options.report.empty() && !Storage::WriteFileAtomic(options.report, result.reportText, &error)) {

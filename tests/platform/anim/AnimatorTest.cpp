@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/anim/AnimationBinding.hpp"
+#include "platform/anim/AnimationFile.hpp"
 #include "platform/anim/AnimationSystem.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/host/Presentation.hpp"
@@ -210,6 +211,19 @@ TEST_F(AnimatorFixture, EventsFireOncePerPassOfTheirClip) {
     }
 }
 
+TEST_F(AnimatorFixture, AFramePlayingHundredsOfPassesFiresOnlyTheLastHundred) {
+    // 30 s of a 0.2 s loop is 150 passes; the calls a frame queues stay bounded however fast it plays.
+    Make(kEvents);
+    probe->calls.clear();
+    animator->Advance(30.0f);
+    EXPECT_NEAR(Calls("Step"), 100, 1);
+    EXPECT_NEAR(Calls("Hit 3"), 100, 1);
+    animator->speed = 1e4f;
+    probe->calls.clear();
+    animator->Advance(0.1f);
+    EXPECT_NEAR(Calls("Step"), 100, 1);
+}
+
 TEST_F(AnimatorFixture, EventsOfAClipThatDoesNotLoopFireOnceWithTheirArguments) {
     Make(kEvents);
     animator->SetBool("go", true);
@@ -395,7 +409,7 @@ TEST_F(AnimatorFixture, BadAnimatorFilesNameTheFileThePlaceAndTheFault) {
     };
     const std::string head = R"({ "format": "silkline-animator/1", "parameters": { "on": false, "n": 0 }, )";
     const Bad cases[] = {
-        {"not JSON", "{ nope", "anim/x.json: not valid JSON"},
+        {"not JSON", "{ nope", "anim/x.json: line 1, column 4: not valid JSON"},
         {"unknown format", R"({ "format": "silkline-animator/9", "states": {} })",
          "anim/x.json: format: unknown format"},
         {"default state missing", head + R"("defaultState": "Run", "states": { "Idle": { "clip": {} } } })",
@@ -436,6 +450,46 @@ TEST_F(AnimatorFixture, BadAnimatorFilesNameTheFileThePlaceAndTheFault) {
          "anim/x.json: states.Idle.clip.length: the clip has keys, frames or events at 2.0 s, after its end"},
         {"unknown key", head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {}, "sped": 2 } } })",
          "anim/x.json: states.Idle.sped: unknown key"},
+        // What the animator could not play: numbers past its limits, and loops that never end.
+        {"animated scale past the limit",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "tracks": [
+                   {"property": "transform.localScale", "keys": [[0, [3e38, 1]]]} ] } } } })",
+         "anim/x.json: states.Idle.clip.tracks[0].keys[0]: 3e+38 is out of range: these numbers are from "
+         "-1000.0 "
+         "to 1000.0"},
+        {"field track value past the limit",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "tracks": [
+                   {"property": "AnimatorProbe.level", "keys": [[0, 1e5]]} ] } } } })",
+         "anim/x.json: states.Idle.clip.tracks[0].keys[0]: 100000.0 is out of range"},
+        {"state speed past the limit",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {}, "speed": 1e5 } } })",
+         "anim/x.json: states.Idle.speed: 100000.0 is out of range: speeds are from -100.0 to 100.0"},
+        {"clip length past the limit",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "length": 1e9 } } } })",
+         "anim/x.json: states.Idle.clip.length: 1000000000.0 is out of range: lengths are from 0.0 to "
+         "3600.0"},
+        {"event time beyond a float",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "events": [
+                   {"t": 1e300, "method": "Step"} ] } } } })",
+         "anim/x.json: states.Idle.clip.events[0].t: 1e+300 is out of range: times are from 0.0 to 3600.0"},
+        {"tiny looping clip with an event",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "length": 1e-6, "loop": true,
+                   "events": [ {"t": 0, "method": "Step"} ] } } } })",
+         "anim/x.json: states.Idle.clip.length: a looping clip with events lasts at least 0.01 s"},
+        {"tiny clip looped by its state",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "loop": true, "clip": { "length": 1e-6,
+                   "events": [ {"t": 0, "method": "Step"} ] } } } })",
+         "anim/x.json: states.Idle.loop: a looping clip with events lasts at least 0.01 s"},
+        {"threshold beyond a float", head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {} } },
+                   "transitions": [ { "from": "Idle", "to": "Idle", "when": [["n", ">", 1e300]] } ] })",
+         "anim/x.json: transitions[0].when[0][2]: 1e+300 is out of range"},
+        {"whole-number default beyond an int",
+         R"({ "format": "silkline-animator/1", "parameters": { "n": 1e12 },
+                   "defaultState": "Idle", "states": { "Idle": { "clip": {} } } })",
+         "anim/x.json: parameters.n: 1000000000000.0 is out of range"},
+        {"misspelt key",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {}, "looop": true } } })",
+         "anim/x.json: states.Idle.looop: unknown key (did you mean \"loop\"?)"},
         {"clip file of an unknown format",
          head + R"("defaultState": "Idle", "states": { "Idle": { "clip": "anim/bad.clip.json" } } })",
          "anim/bad.clip.json: format: unknown format \"silkline-clip/2\""},

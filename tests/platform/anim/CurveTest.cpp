@@ -106,6 +106,8 @@ TEST(Curve, BadValuesAreRefusedWithTheKeyNamedAndTheFieldKept) {
         {"[[0, 1], [0, 2]]", "key 1: time 0.0 must come after the previous key's 0.0"},
         {"[[0, 1], [1, \"high\"]]", "key 1: expected numbers"},
         {"[[0, 1, 2]]", "key 0: expected [t, v] or [t, v, inTangent, outTangent]"},
+        {"[[0, 1], [1, 1e300]]", "key 1: 1e+300 is out of range: curve numbers are from -10000.0 to 10000.0"},
+        {"[[0, 1, 0, -3e38]]", "key 0: -3e+38 is out of range"},
     };
     CurveHolder holder;
     holder.jumpCurve = AnimationCurve::Constant(3);

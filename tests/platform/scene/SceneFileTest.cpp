@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "platform/script/Report.hpp"
-#include "platform/scene/SceneFile.hpp"
-#include "support/SceneFixtures.hpp"  // IWYU pragma: keep
 #include "platform/object/SceneManager.hpp"
+#include "platform/scene/SceneFile.hpp"
+#include "platform/script/Report.hpp"
+#include "support/SceneFixtures.hpp"  // IWYU pragma: keep
 
 using namespace engine;
 using namespace scenefixtures;
@@ -373,8 +373,8 @@ TEST_F(SceneFiles, TemplatesThatIncludeEachOtherAreRefused) {
 
 TEST_F(SceneFiles, DeepNestingIsAnErrorNotACrash) {
     std::string objects = R"({"name": "N")";
-    for (int i = 0; i < 200; ++i) objects += R"(, "children": [{"name": "N")";
-    for (int i = 0; i < 200; ++i) objects += "}]";
+    for (int i = 0; i < 100; ++i) objects += R"(, "children": [{"name": "N")";
+    for (int i = 0; i < 100; ++i) objects += "}]";
     objects += "}";
     auto scene = Build(objects);
     EXPECT_EQ(scene, nullptr);

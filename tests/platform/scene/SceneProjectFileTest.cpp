@@ -47,9 +47,12 @@ TEST(ProjectFile, EachMistakeIsNamedWithItsPlace) {
          {f + "ignoreCollisions[0]: expected a pair of layer names, got a list of 1"}},
         {R"("tags": ["Boss", 3])", {f + "tags[1]: expected a name, got 3"}},
         {R"("physicsStep": 0)", {f + "physicsStep: expected a number from 0.001 to 1.0, got 0"}},
-        {R"("gravity": [0])", {f + "gravity: expected two numbers, got a list of 1"}},
+        {R"("gravity": [0])", {f + "gravity: expected two numbers up to 1000.0, got a list of 1"}},
+        {R"("gravity": [0, -1e30])", {f + "gravity: expected two numbers up to 1000.0, got a list of 2"}},
         {R"("referenceResolution": [1280, -1])",
-         {f + "referenceResolution: expected two positive numbers, got a list of 2"}},
+         {f + "referenceResolution: expected two positive numbers up to 16384.0, got a list of 2"}},
+        {R"("referenceResolution": [1e30, 720])",
+         {f + "referenceResolution: expected two positive numbers up to 16384.0, got a list of 2"}},
         {R"("sceens": [])", {f + "sceens: unknown key (did you mean \"scenes\"?)"}},
     };
     for (const auto& c : cases) {

@@ -223,7 +223,11 @@ TEST_F(Scripts, BadInputEndsWithStatusTwoAndSaysWhy) {
     ScriptOptions unknownScene;
     unknownScene.scene = "Level 9";
     ScriptOptions missingScript;
+    ScriptOptions forEver;
+    forEver.after = 1e6;
     const std::string ok = R"({"format": "silkline-script/1"})";
+    const std::string deepHead =
+        R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "set", "target": "FixtureCounter", "field": "count", "value": )";
     const std::string file = (out.Path() / "script.json").string() + ": ";
     const std::vector<Case> cases = {
         {"broken scene", ok, brokenScene,
@@ -285,6 +289,26 @@ TEST_F(Scripts, BadInputEndsWithStatusTwoAndSaysWhy) {
          R"({"format": "silkline-script/1", "frameTime": 0})",
          {},
          file + "frameTime: expected seconds from 0.001 to 0.1, got 0"},
+        // Runs that would never end, and values that would run off the stack.
+        {"duration past the limit",
+         R"({"format": "silkline-script/1", "duration": 1e6})",
+         {},
+         file + "duration: expected seconds from 0 to 3600.0, got 1000000.0"},
+        {"far event without a duration",
+         R"({"format": "silkline-script/1", "events": [{"t": 1e6, "type": "snapshot"}]})",
+         {},
+         file + "events[0].t: expected a time from 0 to 3600.0 seconds, got 1000000.0"},
+        {"--after past the limit", ok, forEver, "--after needs a number of seconds from 0 to 3600.0"},
+        {"value nested thousands deep",
+         deepHead + std::string(5000, '[') + std::string(5000, ']') + "}]}",
+         {},
+         // The root, the list of events and the event are three levels; the 254th bracket is one too many.
+         file + "line 1, column " + std::to_string(deepHead.size() + 254) +
+             ": lists and objects nested deeper than 256 levels"},
+        {"touch far off the canvas",
+         R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "down", "x": 1e30, "y": 0}]})",
+         {},
+         file + "events[0].x: expected canvas pixels from -100000.0 to 100000.0, got 1e+30"},
         {"bad preference",
          R"({"format": "silkline-script/1", "prefs": {"a": 1.5}})",
          {},
