@@ -67,8 +67,10 @@ void BM_LoadFlatLevel(benchmark::State& state) {
     fs::remove_all(data, ec);
 }
 BENCHMARK(BM_LoadFlatLevel)
-    ->RangeMultiplier(4)
-    ->Range(1000, 64000)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->Arg(64000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
