@@ -98,6 +98,11 @@ TEST_F(Program, BadWaitsBeforeAScreenshotExitWithTwo) {
         {{"--screenshot", shot, "--after"}, "--after needs a value (SECONDS)"},
         {{"--screenshot", shot, "--after", "1", "--after", "2"}, "--after is given twice"},
     };
+    // A wait the run could never finish is refused before anything runs.
+    std::string waitErrors;
+    EXPECT_EQ(silkline::testing::RunProgram({"--screenshot", shot, "--after", "1e6"}, waitErrors), 2);
+    EXPECT_NE(waitErrors.find("--after needs a number of seconds from 0 to 3600.0\n"), std::string::npos)
+        << waitErrors;
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
         std::string errors;
@@ -160,6 +165,26 @@ TEST_F(Program, ABrokenSceneDoesNotStart) {
         << run.errors;
     EXPECT_NE(run.errors.find(file + ": /Ghost/NoSuchThing: unknown component type"), std::string::npos)
         << run.errors;
+}
+
+TEST_F(Program, NumbersNoBodyCanHoldStopTheLevelBeforeThePhysicsSeesThem) {
+    const auto absurd = dir.Path() / "absurd.json";
+    std::ofstream(absurd) << R"({"format": "silkline-scene/1", "objects": [
+      {"name": "Hero", "template": "templates/hero.json",
+       "children": [{"name": "Character", "components": [{"type": "PlayerProperty", "speedMove": 1e5}]}]},
+      {"name": "Wall", "scale": [3e38, 1], "components": [{"type": "BoxCollider", "size": [1e7, 1]}]}]})";
+    JourneyOptions o;
+    o.sceneFile = absurd;
+    Journey run = silkline::testing::RunJourneyBinary(SaveJourney(), o);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.report.is_null());
+    const std::string file = absurd.string() + ": ";
+    for (const std::string& expected :
+         {file + "/Hero/Character/PlayerProperty.speedMove: 100000.0 is out of range",
+          file + "/Wall.scale: 3e+38 is out of range",
+          file + "/Wall/BoxCollider.size: 10000000.0 is out of range"}) {
+        EXPECT_NE(run.errors.find(expected), std::string::npos) << expected << "\n" << run.errors;
+    }
 }
 
 TEST_F(Program, InProcessRunsGiveTheSameKindOfReport) {

@@ -13,7 +13,9 @@ float DrawAffine::LengthScale() const {
 
 namespace {
 int RasterSize(float v) {
-    return std::clamp(static_cast<int>(std::ceil(v - 0.01f)), 1, 4096);
+    // Clamped while still a float: a huge or NaN size has no int to become.
+    if (!(v > 1.0f)) return 1;
+    return static_cast<int>(std::ceil(std::min(v, 4096.0f) - 0.01f));
 }
 }  // namespace
 
