@@ -109,6 +109,20 @@ TEST_F(SceneTest, AFileBuildingMoreObjectsThanTheLimitIsRefusedOnce) {
                                        "(template copies included)"});
 }
 
+TEST_F(SceneTest, TemplateFilesPastTheLimitAreRefusedEvenWhenMissing) {
+    // Every path tried keeps its entry (a missing file's errors too), so the count covers them all.
+    std::string objects;
+    for (int i = 0; i <= static_cast<int>(limits::kMaxTemplateFiles); ++i) {
+        objects += std::string(i == 0 ? "" : ",") + R"({"name": "X)" + std::to_string(i) +
+                   R"(", "template": "templates/m)" + std::to_string(i) + R"(.json"})";
+    }
+    EXPECT_EQ(Build(objects), nullptr);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(),
+                         "templates/m1000.json: more than 1000 template files are in use"),
+              1);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "templates/m999.json: missing template file"), 1);
+}
+
 TEST_F(SceneTest, AFieldWrittenLiveKeepsItsValueWhenTheNewOneIsOutOfRange) {
     Start(WalkerWith(R"("speedMove": 3, "listSpeeds": [1])"));
     auto* walker = Get<FixtureWalker>("/W");
