@@ -36,14 +36,12 @@ struct Reader {
         }
         return true;
     }
-    bool Format(const Json& doc, const std::string& where, const char* format) {
-        if (!doc.contains("format"))
-            return Fail(where, std::string("missing \"format\": \"") + format + "\"");
-        if (doc["format"] != format) {
-            return Fail(Join(where, "format"),
-                        "unknown format " + DescribeJson(doc["format"]) + ", expected \"" + format + "\"");
-        }
-        return true;
+    // The document's "format" is the one this reader knows, checked as every data file's is.
+    bool Format(const Json& doc, const char* format) {
+        if (!list.empty()) return false;
+        if (json.CheckFormat(doc, format)) return true;
+        error_ = list.front();
+        return false;
     }
     static std::string Join(const std::string& where, const std::string& key) { return JoinKey(where, key); }
     static std::string Index(const std::string& where, std::size_t i) { return JoinIndex(where, i); }
@@ -201,7 +199,7 @@ std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::st
         return nullptr;
     }
     if (standalone) {
-        if (!r.Format(doc, where, kClipFormat)) return nullptr;
+        if (!r.Format(doc, kClipFormat)) return nullptr;
         if (!r.Keys(doc, where, {"format", "length", "loop", "frames", "tracks", "events"})) return nullptr;
     } else if (!r.Keys(doc, where, {"length", "loop", "frames", "tracks", "events"})) {
         return nullptr;
@@ -329,7 +327,7 @@ std::shared_ptr<AnimatorController> ParseAnimatorController(const Json& doc, con
         r.Fail("", "expected an animator object, got " + DescribeJson(doc));
         return nullptr;
     }
-    if (!r.Format(doc, "", kAnimatorFormat)) return nullptr;
+    if (!r.Format(doc, kAnimatorFormat)) return nullptr;
     if (!r.Keys(doc, "", {"format", "parameters", "defaultState", "states", "transitions"})) return nullptr;
     auto c = std::make_shared<AnimatorController>();
     c->source = file;
