@@ -52,7 +52,7 @@ inline std::string JoinIndex(const std::string& base, std::size_t index) {
     return base + "[" + std::to_string(index) + "]";
 }
 
-// A number as files write it, for messages: 0.001, 86400, 1e+30.
+// A number as JSON writes it, for messages: 0.001, 3600.0, 1e+30.
 std::string FormatNumber(double value);
 
 // The first number in a written field value beyond limits::kMaxFieldNumber, as a message ("" when
