@@ -290,6 +290,10 @@ std::shared_ptr<AnimationClip> ParseAnimationClip(const Json& doc, const std::st
                            "expected a whole number, a number or a text, got " + DescribeJson(a));
                     return nullptr;
                 }
+                if (std::string beyond = FieldNumbersBeyondLimits(a); !beyond.empty()) {
+                    r.Fail(Reader::Join(w, "argument"), beyond);
+                    return nullptr;
+                }
                 ev.argument = a;
             }
             latest = std::max(latest, ev.t);

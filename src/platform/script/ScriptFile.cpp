@@ -174,6 +174,10 @@ public:
                 if (auto it = e.find("argument"); it != e.end() && (it->is_object() || it->is_array())) {
                     Fail(JoinKey(where, "argument"),
                          "expected a boolean, number or text, got " + DescribeJson(*it));
+                } else if (it != e.end()) {
+                    // A real number goes where a field's would: it has the same bounds.
+                    if (std::string beyond = FieldNumbersBeyondLimits(*it); !beyond.empty())
+                        Fail(JoinKey(where, "argument"), beyond);
                 }
             } else {
                 need("value");

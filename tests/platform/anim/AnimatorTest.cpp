@@ -487,6 +487,10 @@ TEST_F(AnimatorFixture, BadAnimatorFilesNameTheFileThePlaceAndTheFault) {
          R"({ "format": "silkline-animator/1", "parameters": { "n": 1e12 },
                    "defaultState": "Idle", "states": { "Idle": { "clip": {} } } })",
          "anim/x.json: parameters.n: 1000000000000.0 is out of range"},
+        {"event argument past the limit",
+         head + R"("defaultState": "Idle", "states": { "Idle": { "clip": { "events": [
+                   {"t": 0, "method": "Pitch", "argument": 3e38} ] } } } })",
+         "anim/x.json: states.Idle.clip.events[0].argument: 3e+38 is out of range"},
         {"misspelt key",
          head + R"("defaultState": "Idle", "states": { "Idle": { "clip": {}, "looop": true } } })",
          "anim/x.json: states.Idle.looop: unknown key (did you mean \"loop\"?)"},

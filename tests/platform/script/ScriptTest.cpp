@@ -305,6 +305,10 @@ TEST_F(Scripts, BadInputEndsWithStatusTwoAndSaysWhy) {
          // The root, the list of events and the event are three levels; the 254th bracket is one too many.
          file + "line 1, column " + std::to_string(deepHead.size() + 254) +
              ": lists and objects nested deeper than 256 levels"},
+        {"argument past the limit",
+         R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "call", "target": "FixtureCounter", "method": "Bump", "argument": 1e30}]})",
+         {},
+         file + "events[0].argument: 1e+30 is out of range: numbers of fields are from -10000.0 to 10000.0"},
         {"touch far off the canvas",
          R"({"format": "silkline-script/1", "events": [{"t": 0, "type": "down", "x": 1e30, "y": 0}]})",
          {},
