@@ -262,8 +262,8 @@ GameObject* LoadTemplateFile(Runtime& runtime, const std::string& assetPath,
         errors.push_back(assetPath + ": a template file must be a path inside assets/");
         return nullptr;
     }
-    // Refused before anything is cached, so the limits cost no memory: each template in a chain
-    // is a level deeper on the stack.
+    // Checked before the file takes a place in the cache: each template of a chain is a level
+    // deeper on the stack, and each file tried (a missing one too) keeps its entry for the runtime.
     if (cache.loadingStack.size() >= limits::kMaxTemplateChain) {
         errors.push_back(assetPath + ": templates use templates more than " +
                          std::to_string(limits::kMaxTemplateChain) + " deep (from " +
