@@ -123,13 +123,12 @@ protected:
     // withHero is false), and whatever extra adds.
     void Build(engine::Vec2 feetAt, std::function<void(engine::SceneBuilder&)> extra = {},
                bool withHero = true) {
-        rt->scenes().Register("Test", [=, this](engine::SceneBuilder& b) {
+        ASSERT_TRUE(LoadScene("Test", [=, this](engine::SceneBuilder& b) {
             gameManager = b.Create("GameManager")->AddComponent<GameManager>();
             b.Create("Layers")->AddComponent<LayerManager>();
             if (withHero) BuildHero(b, feetAt);
             if (extra) extra(b);
-        });
-        ASSERT_TRUE(rt->scenes().LoadScene("Test"));
+        }));
         // The persistent game manager of an earlier scene wins over the new copy.
         gameManager = GameManager::instance.Get();
         hero.manager = PlayerManager::instance.Get();
@@ -195,7 +194,6 @@ protected:
         SetStatus(GameStatus::Playing);
         hero.manager->PlayReset();
     }
-    void Frames(int n) { rt->Step(n); }
     // Plays frames until the condition holds or the time runs out; true when it held.
     bool FramesUntil(const std::function<bool()>& condition, float seconds) {
         const int frames = static_cast<int>(seconds / rt->headlessFrameTime) + 1;
