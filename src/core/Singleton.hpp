@@ -8,6 +8,7 @@
 // Singleton<T>::OnRemoved() first, and register with t.Base<BehaviourSample>().
 
 #include "core/BehaviourSample.hpp"
+#include "platform/object/ClassState.hpp"
 #include "platform/object/Handle.hpp"
 
 namespace silkline {
@@ -18,10 +19,18 @@ public:
     static inline engine::Handle<T> instance;
 
 protected:
-    void OnCreate() override { instance.Reset(static_cast<T*>(this)); }
+    void OnCreate() override {
+        (void)slotClearedWithRuntime_;  // naming it here registers the reset for every T
+        instance.Reset(static_cast<T*>(this));
+    }
     void OnRemoved() override {
         if (instance.Get() == static_cast<T*>(this)) instance.Reset();
     }
+
+private:
+    // A new run starts with the slot empty.
+    static inline const bool slotClearedWithRuntime_ =
+        engine::ClassState::OnRuntimeCreated([] { instance.Reset(); });
 };
 
 }  // namespace silkline

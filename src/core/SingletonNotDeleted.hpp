@@ -7,6 +7,7 @@
 // IsDuplicate() is true, so a copy does none of its own creation work.
 
 #include "core/BehaviourSample.hpp"
+#include "platform/object/ClassState.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/object/Runtime.hpp"
 
@@ -19,6 +20,7 @@ public:
 
 protected:
     void OnCreate() override {
+        (void)slotClearedWithRuntime_;  // naming it here registers the reset for every T
         T* held = instance.Get();
         if (held != nullptr && held != static_cast<T*>(this)) {
             duplicate_ = true;
@@ -33,6 +35,10 @@ protected:
     [[nodiscard]] bool IsDuplicate() const { return duplicate_; }
 
 private:
+    // "For good" means for one run: a new runtime starts with the slot empty.
+    static inline const bool slotClearedWithRuntime_ =
+        engine::ClassState::OnRuntimeCreated([] { instance.Reset(); });
+
     bool duplicate_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "game/GameStates.hpp"
 #include "game/GameStatus.hpp"
 #include "game/LevelProperty.hpp"
+#include "platform/object/ClassState.hpp"
 #include "platform/object/Component.hpp"
 
 namespace silkline {
@@ -77,6 +78,10 @@ protected:
     void OnCreate() override;
 
 private:
+    // A run starts in the first status, whatever an earlier run in this process ended in.
+    static inline const bool statusClearedWithRuntime_ =
+        engine::ClassState::OnRuntimeCreated([] { gameStatus = GameStatus{}; });
+
     void AddLevelInGameData(std::int32_t levelUnlock);
     void UpdateStarInGameData(std::int32_t level, std::int32_t star);
     void UpdatePointInGameData(std::int32_t level, std::int32_t point);

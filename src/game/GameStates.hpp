@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/StateMachine.hpp"
+#include "platform/object/ClassState.hpp"
 #include "platform/object/Event.hpp"
 
 namespace silkline {
@@ -37,7 +38,16 @@ public:
     void UpdateState(GameManager* /*owner*/) override {}
 
 protected:
-    GameStateBase() = default;
+    GameStateBase() {
+        (void)eventsClearedWithRuntime_;  // naming it here registers the reset for every status
+    }
+
+private:
+    // Subscribers of an earlier run are not told of this run's statuses.
+    static inline const bool eventsClearedWithRuntime_ = engine::ClassState::OnRuntimeCreated([] {
+        enterState.Clear();
+        exitState.Clear();
+    });
 };
 
 class GameStateMenuGame final : public GameStateBase<GameStateMenuGame> {};

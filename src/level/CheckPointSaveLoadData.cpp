@@ -3,12 +3,19 @@
 #include "core/IObjectLoadPointSave.hpp"
 #include "game/GameManager.hpp"
 #include "level/GameLevelManager.hpp"
-#include "platform/object/GameObject.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/object/ClassState.hpp"
+#include "platform/object/GameObject.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace silkline {
+
+namespace {
+// No answer from an earlier run decides a finish of this one.
+[[maybe_unused]] const bool kFinishConditionsClearedWithRuntime =
+    engine::ClassState::OnRuntimeCreated([] { CheckPointSaveLoadData::eventConditionsFinishGame.Clear(); });
+}  // namespace
 
 engine::SubscriptionId ConditionsFinishGameEvent::Subscribe(engine::Component* owner,
                                                             ConditionsFinishGame answer) {

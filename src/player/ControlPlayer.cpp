@@ -1,7 +1,8 @@
 #include "player/ControlPlayer.hpp"
 
-#include "platform/scene/Registry.hpp"
+#include "platform/object/ClassState.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/Registry.hpp"
 #include "player/HeroServices.hpp"
 
 namespace silkline {
@@ -17,6 +18,14 @@ double Now() {
 bool LongerThanHold(double seconds) {
     return seconds > static_cast<double>(ControlPlayer::kHoldTime) + 1e-6;
 }
+
+// The gesture events outlive the level scene, but not the run: a new run starts with nobody
+// listening to the touch surface.
+[[maybe_unused]] const bool kGesturesClearedWithRuntime = engine::ClassState::OnRuntimeCreated([] {
+    ControlPlayer::eventButonEventTap.Clear();
+    ControlPlayer::eventButtonEventMove.Clear();
+    ControlPlayer::eventButtonEventLaunchSpiderSilk.Clear();
+});
 
 }  // namespace
 

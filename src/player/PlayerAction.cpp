@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "game/GameStates.hpp"
-#include "platform/scene/Registry.hpp"
-#include "platform/physics/RigidBody.hpp"
+#include "platform/object/ClassState.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/physics/RigidBody.hpp"
+#include "platform/scene/Registry.hpp"
 #include "player/ControlPlayer.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/PlayerCheckPointManager.hpp"
@@ -16,6 +17,10 @@
 namespace silkline {
 
 namespace {
+
+// Whoever changed the damage the hero takes in an earlier run has no say in this one.
+[[maybe_unused]] const bool kDamageHookClearedWithRuntime =
+    engine::ClassState::OnRuntimeCreated([] { PlayerAction::eventPlayerUndergoDamage.Clear(); });
 
 PlayerManager* Hub() {
     return PlayerManager::instance.Get();

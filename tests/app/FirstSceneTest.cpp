@@ -6,31 +6,26 @@
 #include "app/Application.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/object/Runtime.hpp"
-#include "support/TempDir.hpp"
+#include "support/RuntimeFixture.hpp"
 
 namespace {
 
-struct FirstScene : ::testing::Test {
+struct FirstScene : testsupport::RuntimeFixture {
     testsupport::TempDir assets;
-    testsupport::TempDir data;
-    std::unique_ptr<engine::Runtime> rt;
 
     void Write(const std::string& path, const std::string& text) const {
         std::filesystem::create_directories((assets.Path() / path).parent_path());
         std::ofstream(assets.Path() / path) << text;
     }
-    void SetUp() override {
+    void Configure(engine::RuntimeOptions& o) override {
         Write("scenes/menu.json", R"({"format": "silkline-scene/1", "objects": [{"name": "Menu"}]})");
         Write("scenes/one.json", R"({"format": "silkline-scene/1", "objects": [{"name": "One"}]})");
         Write("scenes/broken.json",
               R"({"format": "silkline-scene/1", "objects": [{"name": "X", "layer": "Lava"}]})");
-        engine::RuntimeOptions o;
         o.project.scenes = {{"Main Menu", "scenes/menu.json"},
                             {"Level 1", "scenes/one.json"},
                             {"Level 2", "scenes/broken.json"}};
-        o.userFolder = data.Path();
         o.assetRoot = assets.Path();
-        rt = std::make_unique<engine::Runtime>(o);
     }
 };
 

@@ -45,17 +45,13 @@ std::string LevelButton(int level) {
 
 class Journey : public ::testing::Test {
 protected:
-    void SetUp() override { dataDir = testing::MakeTempFolder(); }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
     testing::Journey Play(const std::string& script) {
         json text = ReadScript(script);
         EXPECT_FALSE(text.is_discarded()) << script;
         return testing::RunJourneyBinary(text, {.dataDir = dataDir});
     }
-    std::filesystem::path dataDir;
+    testsupport::TempDir data;
+    const std::filesystem::path& dataDir = data.Path();
 };
 
 TEST_F(Journey, LevelOneFromTheMenuToTheFinishUnlocksLevelTwoAndKeepsItInTheSave) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "GameTestSupport.hpp"
-#include "platform/scene/Assets.hpp"
-#include "platform/physics/PhysicsInstall.hpp"
 #include "platform/host/Presentation.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/scene/Assets.hpp"
 #include "platform/scene/ProjectFile.hpp"
 #include "platform/scene/SceneFile.hpp"
 
@@ -29,11 +29,10 @@ protected:
         ASSERT_TRUE(project.has_value()) << (errors.empty() ? "" : errors.front());
         options.project = *project;
     }
-    void SetUp() override {
-        RuntimeFixture::SetUp();
-        engine::InstallPresentation(*rt, engine::PresentationMode::Headless);
-        engine::InstallPhysics(*rt);
-        engine::InstallSceneFiles(*rt);
+    void Install(engine::Runtime& r) override {
+        engine::InstallPresentation(r, engine::PresentationMode::Headless);
+        engine::InstallPhysics(r);
+        engine::InstallSceneFiles(r);
     }
 };
 

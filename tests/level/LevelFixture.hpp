@@ -13,8 +13,8 @@
 #include "game/GameManager.hpp"
 #include "level/CheckPointSaveLoadData.hpp"
 #include "level/GameLevelManager.hpp"
-#include "platform/physics/BoxCollider.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/physics/BoxCollider.hpp"
 #include "player/PlayerManager.hpp"
 #include "player/PlayerProperty.hpp"
 
@@ -43,7 +43,7 @@ protected:
     // extra runs inside the build to add more (the screens, say).
     void BuildLevel(std::vector<CheckPointPlan> checkPoints, std::vector<float> propsX = {},
                     std::function<void(engine::SceneBuilder&)> extra = {}) {
-        rt->scenes().Register("Level 1", [=, this](engine::SceneBuilder& b) {
+        ASSERT_TRUE(LoadScene("Level 1", [=, this](engine::SceneBuilder& b) {
             b.Create("GameManager")->AddComponent<GameManager>();
             engine::GameObject* level = b.Create("Level");
             auto* glm = level->AddComponent<GameLevelManager>();
@@ -76,8 +76,7 @@ protected:
             hero->layer = b.GetRuntime().project.LayerIndex("Player");
             hero->AddComponent<engine::BoxCollider>();
             if (extra) extra(b);
-        });
-        ASSERT_TRUE(rt->scenes().LoadScene("Level 1"));
+        }));
     }
 
     engine::GameObject& Hero() { return *rt->FindObject("/Player/Character"); }

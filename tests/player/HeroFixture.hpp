@@ -1,9 +1,10 @@
 #pragma once
 // Small headless scenes on the real engine for the hero: a game manager and layer manager, the
-// hero rig as a level carries it (hub, character with body, box and feelers, shoot point, silk tip
+// hero from the shipped template (hub, character with body, box and feelers, shoot points, silk tip
 // with its line, three effect objects), and whatever floors, walls and props a test lays out.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,14 @@
 #include "core/LayerManager.hpp"
 #include "game/GameManager.hpp"
 #include "platform/anim/Animator.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/object/Runtime.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CircleCollider.hpp"
-#include "platform/render/LineRenderer.hpp"
 #include "platform/physics/PhysicsInstall.hpp"
 #include "platform/physics/RigidBody.hpp"
-#include "platform/object/Runtime.hpp"
+#include "platform/render/LineRenderer.hpp"
+#include "platform/scene/SceneFile.hpp"
 #include "player/ControlPlayer.hpp"
 #include "player/EffectItemsEnergy.hpp"
 #include "player/EffectItemsMagnet.hpp"
@@ -101,15 +104,17 @@ struct HeroRig {
 
 class HeroFixture : public RuntimeFixture {
 protected:
-    // The hero's body box as the rig template has it: narrower than a tile, 1.6 units tall, its
+    static constexpr const char* kHeroTemplate = "templates/hero.json";
+    // The hero's body box as the template has it: narrower than a tile, 1.6 units tall, its
     // bottom 1 unit under the character's origin (where the art's feet are).
     static constexpr engine::Vec2 kBox{0.8f, 1.6f};
     static constexpr engine::Vec2 kBoxOffset{0, -0.2f};
     static constexpr float kFeetBelowOrigin = 1.0f;
 
-    void SetUp() override {
-        RuntimeFixture::SetUp();
-        engine::InstallPhysics(*rt);
+    // The template's art, animator and sounds need the presentation, headless.
+    void Install(engine::Runtime& r) override {
+        engine::InstallPhysics(r);
+        engine::InstallPresentation(r, engine::PresentationMode::Headless);
     }
 
     int Layer(const char* name) const { return rt->project.LayerIndex(name); }
@@ -118,87 +123,52 @@ protected:
     // withHero is false), and whatever extra adds.
     void Build(engine::Vec2 feetAt, std::function<void(engine::SceneBuilder&)> extra = {},
                bool withHero = true) {
-        rt->scenes().Register("Test", [=, this](engine::SceneBuilder& b) {
+        ASSERT_TRUE(LoadScene("Test", [=, this](engine::SceneBuilder& b) {
             gameManager = b.Create("GameManager")->AddComponent<GameManager>();
             b.Create("Layers")->AddComponent<LayerManager>();
             if (withHero) BuildHero(b, feetAt);
             if (extra) extra(b);
-        });
-        ASSERT_TRUE(rt->scenes().LoadScene("Test"));
+        }));
         // The persistent game manager of an earlier scene wins over the new copy.
         gameManager = GameManager::instance.Get();
         hero.manager = PlayerManager::instance.Get();
     }
 
+    // The hero as levels place it: a copy of the shipped hero template, standing with its feet at
+    // feetAt. Only the touch damages are set apart from the template's, one value per side, so a
+    // test sees which side a touch came through.
     void BuildHero(engine::SceneBuilder& b, engine::Vec2 feetAt) {
-        engine::GameObject* root = b.Create("Player");
-        engine::GameObject* character = b.Create("Character", root);
-        character->tag = "Character";
-        character->layer = Layer("Player");
+        std::vector<std::string> errors;
+        engine::GameObject* rig = engine::LoadTemplateFile(*rt, kHeroTemplate, errors);
+        if (rig == nullptr || !errors.empty()) {
+            ADD_FAILURE() << kHeroTemplate << ": " << ::testing::PrintToString(errors);
+            return;
+        }
+        std::shared_ptr<engine::GameObject> copy = rt->CloneDetached(*rig);
+        engine::GameObject* root = copy.get();
+        b.Target().AddRoot(std::move(copy));
+
+        auto* manager = root->GetComponent<PlayerManager>();
+        engine::GameObject* character = manager->objCharacter.Get();
         character->transform.SetPosition({feetAt.x, feetAt.y + kFeetBelowOrigin, 0});
-        auto* body = character->AddComponent<engine::RigidBody>();
-        body->mass = 1;
-        body->fixedRotation = true;
-        body->gravityScale = 2;
-        character->AddComponent<engine::Animator>();
-        auto* box = character->AddComponent<engine::BoxCollider>();
-        box->size = kBox;
-        box->offset = kBoxOffset;
-        auto* property = character->AddComponent<PlayerProperty>();
-        property->Hp = 100;
-        property->speedMove = 6;
-        property->forceJump = {0, 500};
-        property->damageBullet = 10;
+        auto* property = character->GetComponent<PlayerProperty>();
         property->damageCollision = 1;
         property->damageCollisionForward = 2;
         property->damageCollisionUpper = 3;
         property->damageCollisionBelow = 4;
-        auto* action = character->AddComponent<PlayerAction>();
-        character->AddComponent<PlayerCheckPointManager>();
-        engine::GameObject* point = b.Create("PointAttackUp", character);
-        point->transform.SetLocalPosition({0.3f, 0.25f, 0});
-        action->tfPointAttackUp = point;
-        action->tfPointAttackDown = point;
+        auto* action = character->GetComponent<PlayerAction>();
 
-        engine::GameObject* tip = b.Create("SilkTip", root);
-        tip->layer = Layer("Player");
-        tip->tag = "Bullet";
-        auto* tipBody = tip->AddComponent<engine::RigidBody>();
-        tipBody->bodyType = engine::BodyType::Kinematic;
-        auto* tipCollider = tip->AddComponent<engine::CircleCollider>();
-        tipCollider->radius = 0.15f;
-        tipCollider->trigger = true;
-        tip->AddComponent<engine::LineRenderer>()->points = {{0, 0, 0}, {0, 0, 0}};
-        auto* silk = tip->AddComponent<SpiderSilk>();
-        silk->speedMoveShootSilk = 30;
-        silk->speedMoveAstringent = 12;
-
-        auto effect = [&](const char* name) {
-            engine::GameObject* o = b.Create(name, character);
-            o->SetActive(false);
-            return o;
-        };
-        engine::GameObject* shield = effect("Shield");
-        shield->AddComponent<EffectItemsShield>();
-        engine::GameObject* energy = effect("Energy");
-        auto* aura = energy->AddComponent<engine::CircleCollider>();
-        aura->radius = 1.2f;
-        aura->trigger = true;
-        energy->AddComponent<EffectItemsEnergy>()->damageAttack = 5;
-        engine::GameObject* magnet = effect("Magnet");
-        magnet->AddComponent<EffectItemsMagnet>();
-        property->objItemsShield = shield;
-        property->objItemsEnergy = energy;
-        property->objItemsMagnet = magnet;
-
-        auto* manager = root->AddComponent<PlayerManager>();
-        manager->objCharacter = character;
-        manager->spiderSilk = silk;
-
-        hero =
-            HeroRig{manager, character, property, action, character->GetComponent<PlayerCheckPointManager>(),
-                    body,    point,     silk,     shield, energy,
-                    magnet};
+        hero = HeroRig{manager,
+                       character,
+                       property,
+                       action,
+                       character->GetComponent<PlayerCheckPointManager>(),
+                       character->GetComponent<engine::RigidBody>(),
+                       action->tfPointAttackUp.Get(),
+                       manager->spiderSilk.Get(),
+                       property->objItemsShield.Get(),
+                       property->objItemsEnergy.Get(),
+                       property->objItemsMagnet.Get()};
     }
 
     // A solid box (no body): ground, wall, ceiling or platform.
@@ -224,7 +194,6 @@ protected:
         SetStatus(GameStatus::Playing);
         hero.manager->PlayReset();
     }
-    void Frames(int n) { rt->Step(n); }
     // Plays frames until the condition holds or the time runs out; true when it held.
     bool FramesUntil(const std::function<bool()>& condition, float seconds) {
         const int frames = static_cast<int>(seconds / rt->headlessFrameTime) + 1;

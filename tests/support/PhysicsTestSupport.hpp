@@ -1,5 +1,5 @@
 #pragma once
-// A headless runtime with the physics world installed, one physics step per frame, and a component
+// The shared runtime with the physics world installed, one physics step per frame, and a component
 // that writes down every contact and overlap callback its object receives.
 
 #include <gtest/gtest.h>
@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/Runtime.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CircleCollider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/PhysicsInstall.hpp"
 #include "platform/physics/RigidBody.hpp"
-#include "platform/object/Runtime.hpp"
-#include "support/TempDir.hpp"
+#include "support/RuntimeFixture.hpp"
 
 namespace physicstest {
 
@@ -38,22 +38,18 @@ protected:
 
 enum class Body { None, Dynamic, Kinematic };
 
-struct PhysicsFixture : ::testing::Test {
-    testsupport::TempDir dir;
+struct PhysicsFixture : testsupport::RuntimeFixture {
     std::vector<std::string> calls;
-    std::unique_ptr<Runtime> rt;
 
     void SetUp() override {
         gCalls = &calls;
-        RuntimeOptions o;
-        o.userFolder = dir.Path();
-        rt = std::make_unique<Runtime>(o);
-        InstallPhysics(*rt);
+        RuntimeFixture::SetUp();
     }
     void TearDown() override {
-        rt.reset();
+        RuntimeFixture::TearDown();
         gCalls = nullptr;
     }
+    void Install(Runtime& r) override { InstallPhysics(r); }
     float Step() const { return rt->time.fixedDeltaTime; }
     // Frames as long as one physics step, so each frame runs exactly one.
     void Steps(int n) {

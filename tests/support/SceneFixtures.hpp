@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Registry.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/Registry.hpp"
 #include "platform/scene/SceneFile.hpp"
-#include "support/TempDir.hpp"
+#include "support/RuntimeFixture.hpp"
 
 namespace scenefixtures {
 
@@ -58,53 +58,33 @@ public:
     engine::Handle<engine::GameObject> tfTip;
 };
 
-// The assets folder of one test: write files into it, then load scenes and templates from it.
-struct SceneTest : ::testing::Test {
-    testsupport::TempDir data;
+// The shared runtime on an assets folder of one test: write files into it, then load scenes and
+// templates from it.
+struct SceneTest : testsupport::RuntimeFixture {
     testsupport::TempDir assets;
-    std::unique_ptr<engine::Runtime> rt;
-    std::vector<std::string> errors;
+    std::vector<std::string>& errors = loadErrors;
 
-    void SetUp() override {
-        engine::RuntimeOptions o;
-        o.userFolder = data.Path();
+    void Configure(engine::RuntimeOptions& o) override {
         o.assetRoot = assets.Path();
         o.project.scenes = {{"Test", "scenes/test.json"}, {"Broken", "scenes/broken.json"}};
-        rt = std::make_unique<engine::Runtime>(o);
-        rt->assets().SetLoader(typeid(FixturePicture),
-                               [](const std::filesystem::path& file, std::string&) -> std::shared_ptr<void> {
-                                   std::ifstream in(file);
-                                   auto p = std::make_shared<FixturePicture>();
-                                   std::getline(in, p->text);
-                                   return p;
-                               });
     }
-    void TearDown() override { rt.reset(); }
+    void Install(engine::Runtime& r) override {
+        r.assets().SetLoader(typeid(FixturePicture),
+                             [](const std::filesystem::path& file, std::string&) -> std::shared_ptr<void> {
+                                 std::ifstream in(file);
+                                 auto p = std::make_shared<FixturePicture>();
+                                 std::getline(in, p->text);
+                                 return p;
+                             });
+    }
 
     void Write(const std::string& path, const std::string& text) const {
         auto file = assets.Path() / path;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
-    // A scene file around a list of objects.
-    static std::string SceneText(const std::string& objects) {
-        return R"({"format": "silkline-scene/1", "objects": [)" + objects + "]}";
-    }
-    std::unique_ptr<engine::Scene> Build(const std::string& objects) {
-        errors.clear();
-        return engine::BuildSceneFromText(*rt, SceneText(objects), "scenes/test.json", "Test", 0, errors);
-    }
-    // Builds and starts the scene; fails the test on any error.
-    void Start(const std::string& objects) {
-        auto scene = Build(objects);
-        ASSERT_TRUE(scene) << ::testing::PrintToString(errors);
-        rt->ReplaceActiveScene(std::move(scene));
-    }
-    template <class T>
-    T* Get(const std::string& path) const {
-        engine::GameObject* o = rt->FindObject(path);
-        return o != nullptr ? o->GetComponent<T>() : nullptr;
-    }
+    std::unique_ptr<engine::Scene> Build(const std::string& objects) { return BuildSceneText(objects); }
+    void Start(const std::string& objects) { StartSceneText(objects); }
 };
 
 }  // namespace scenefixtures

@@ -1,20 +1,20 @@
 #pragma once
-// A headless runtime with the presentation layer and helpers to build screens in code.
+// The shared runtime with the presentation layer, and helpers to build screens in code.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/Pointer.hpp"
 #include "platform/host/Presentation.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Pointer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGroup.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIRect.hpp"
 #include "platform/ui/UIText.hpp"
-#include "support/TempDir.hpp"
+#include "support/RuntimeFixture.hpp"
 
 namespace uitest {
 
@@ -35,19 +35,18 @@ private:
     }
 };
 
-struct Screen {
-    testsupport::TempDir dir;
-    std::unique_ptr<engine::Runtime> rt;
+// A runtime with an empty canvas, made where a test declares it.
+struct Screen final : testsupport::TestRuntime {
+    engine::PresentationMode mode;
     engine::GameObject* canvas = nullptr;
 
-    explicit Screen(engine::PresentationMode mode = engine::PresentationMode::Headless) {
-        engine::RuntimeOptions o;
-        o.userFolder = dir.Path();
-        rt = std::make_unique<engine::Runtime>(o);
-        engine::InstallPresentation(*rt, mode);
+    explicit Screen(engine::PresentationMode presentation = engine::PresentationMode::Headless)
+        : mode(presentation) {
+        StartRuntime();
         canvas = rt->CreateObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
     }
+    void Install(engine::Runtime& r) override { engine::InstallPresentation(r, mode); }
 
     // A child rectangle with a plain image: min corner and size in canvas pixels of its parent.
     engine::GameObject* Panel(const std::string& name, engine::Vec2 min, engine::Vec2 size,

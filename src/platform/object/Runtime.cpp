@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "platform/object/ClassState.hpp"
 #include "platform/scene/Registry.hpp"
 #include "platform/scene/SceneFile.hpp"
 
@@ -18,16 +19,21 @@ Runtime& Runtime::Get() {
     return *gCurrent;
 }
 
-bool Runtime::Exists() { return gCurrent != nullptr; }
+bool Runtime::Exists() {
+    return gCurrent != nullptr;
+}
 
 Runtime::Runtime(RuntimeOptions options)
     : random(options.seed), project(std::move(options.project)), headless_(options.headless) {
     assert(gCurrent == nullptr && "only one runtime runs at a time");
     gCurrent = this;
+    // Nothing of an earlier run in this process reaches this one through class-level state.
+    ClassState::ResetAll();
     time.fixedDeltaTime = project.physicsStep;
     time.maxDeltaTime = project.maxFrameTime;
     log.clock = [this] { return time.time; };
-    storage_ = std::make_unique<Storage>(options.userFolder ? *options.userFolder : Storage::DefaultUserFolder());
+    storage_ =
+        std::make_unique<Storage>(options.userFolder ? *options.userFolder : Storage::DefaultUserFolder());
     Storage::CreateDirectory(storage_->UserFolder());
     Storage::CreateDirectory(storage_->PersistentDataPath());
     prefs_ = std::make_unique<Preferences>(storage_->UserFolder() / "prefs.json", &log);
@@ -91,7 +97,9 @@ GameObject* Runtime::CreateTemplate(std::string name) {
     return raw;
 }
 
-void Runtime::BeginBatch() { ++batchDepth_; }
+void Runtime::BeginBatch() {
+    ++batchDepth_;
+}
 
 void Runtime::EndBatch() {
     assert(batchDepth_ > 0);
@@ -131,7 +139,9 @@ void Runtime::MakeLive(GameObject& root) {
     }
 }
 
-void Runtime::OnComponentAdded(Component& c) { RefreshActive(c); }
+void Runtime::OnComponentAdded(Component& c) {
+    RefreshActive(c);
+}
 
 void Runtime::RefreshActive(GameObject& object) {
     if (!object.live_ || object.destroyed_) return;
@@ -218,7 +228,8 @@ GameObject* Runtime::Spawn(const GameObject& source, GameObject* parent) {
     return raw;
 }
 
-GameObject* Runtime::Spawn(const GameObject& source, Vec3 position, const Quat& rotation, GameObject* parent) {
+GameObject* Runtime::Spawn(const GameObject& source, Vec3 position, const Quat& rotation,
+                           GameObject* parent) {
     // Place the copy before it comes to life, so its OnCreate already sees where it is.
     ++batchDepth_;
     GameObject* copy = Spawn(source, parent);
@@ -342,7 +353,8 @@ void Runtime::RemoveComponentNow(Component& c) {
 std::shared_ptr<GameObject> Runtime::Detach(GameObject& object) {
     if (object.parent_ != nullptr) {
         auto& siblings = object.parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
         if (it == siblings.end()) return nullptr;
         auto keep = std::move(*it);
         siblings.erase(it);
@@ -534,7 +546,8 @@ void Runtime::RunRoutineStep(std::size_t index) {
     routines_[index].running = true;
     h.resume();
     // The step may have started other routines; find the entry again.
-    auto it = std::find_if(routines_.begin(), routines_.end(), [&](const RoutineEntry& e) { return e.id == id; });
+    auto it =
+        std::find_if(routines_.begin(), routines_.end(), [&](const RoutineEntry& e) { return e.id == id; });
     if (it == routines_.end()) return;
     it->running = false;
     if (it->stopped || h.done()) {

@@ -8,22 +8,18 @@
 #include "platform/object/Runtime.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIText.hpp"
-#include "support/TempDir.hpp"
+#include "support/RuntimeFixture.hpp"
 
 using namespace engine;
 
 namespace {
 
-struct Ads : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<Runtime> rt;
+struct Ads : testsupport::RuntimeFixture {
     AdNetwork* net = nullptr;
 
+    void Configure(RuntimeOptions& o) override { o.seed = 11; }
     void SetUp() override {
-        RuntimeOptions o;
-        o.userFolder = dir.Path();
-        o.seed = 11;
-        rt = std::make_unique<Runtime>(o);
+        RuntimeFixture::SetUp();
         rt->headlessFrameTime = 0.1f;
         InstallAdNetwork(*rt, PresentationMode::Headless);
         net = rt->GetSystem<AdNetwork>();

@@ -11,7 +11,7 @@
 #include "platform/host/PresentationParts.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/render/Sprite.hpp"
-#include "support/TempDir.hpp"
+#include "support/RuntimeFixture.hpp"
 
 using namespace engine;
 
@@ -41,21 +41,19 @@ SILKLINE_COMPONENT(AnimatorProbe, t.Field("level", &AnimatorProbe::level)
                                       .Method("Say", &AnimatorProbe::Say)
                                       .Method("Hide", &AnimatorProbe::Hide))
 
-struct AnimatorFixture : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<Runtime> rt;
+struct AnimatorFixture : testsupport::RuntimeFixture {
     GameObject* object = nullptr;
     Animator* animator = nullptr;
     AnimatorProbe* probe = nullptr;
 
-    void SetUp() override {
-        RuntimeOptions o;
+    void Configure(RuntimeOptions& o) override {
         o.userFolder = dir.Path() / "user";
         o.assetRoot = dir.Path() / "assets";
         std::filesystem::create_directories(o.assetRoot / "anim");
-        rt = std::make_unique<Runtime>(o);
-        rt->headlessFrameTime = 0.05f;
-        InstallAnimationSystem(*rt);
+    }
+    void Install(Runtime& r) override {
+        r.headlessFrameTime = 0.05f;
+        InstallAnimationSystem(r);
     }
 
     std::shared_ptr<AnimatorController> Parse(const std::string& text) {
@@ -357,8 +355,8 @@ TEST_F(AnimatorFixture, ValueTracksBlendNumbersAndDriveFieldsAndSwitches) {
 }
 
 TEST_F(AnimatorFixture, FramesShowTheirPicturesOnTheSpriteRenderer) {
-    if (TypeRegistry::Instance().Find("SpriteRenderer") == nullptr)
-        GTEST_SKIP() << "no sprite renderer in this build";
+    ASSERT_NE(TypeRegistry::Instance().Find("SpriteRenderer"), nullptr)
+        << "the engine registers its sprite renderer";
     rt->assets().SetLoader(typeid(Sprite), [](const std::filesystem::path& file, std::string&) {
         auto s = std::make_shared<Sprite>();
         s->file = file;
@@ -515,7 +513,8 @@ TEST(ShippedAnimators, EveryAnimatorAndClipFileOfTheGameLoads) {
     Runtime rt(o);
     InstallPresentation(rt, PresentationMode::Headless);
     const auto folder = rt.assets().Root() / "anim";
-    if (!std::filesystem::is_directory(folder)) GTEST_SKIP() << "the game ships no animator files yet";
+    ASSERT_TRUE(std::filesystem::is_directory(folder))
+        << "the game's animator files are missing from " << folder;
     int files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".json") continue;

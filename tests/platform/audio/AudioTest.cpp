@@ -11,7 +11,7 @@
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/host/PresentationParts.hpp"
 #include "platform/object/Runtime.hpp"
-#include "support/TempDir.hpp"
+#include "support/RuntimeFixture.hpp"
 
 using namespace engine;
 
@@ -40,12 +40,14 @@ void WriteWave(const std::filesystem::path& file, double seconds, int rate = 800
     out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
 }
 
-struct Audio : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<Runtime> rt;
+struct Audio : testsupport::RuntimeFixture {
+    PresentationMode mode = PresentationMode::Headless;
 
-    void Start(PresentationMode mode = PresentationMode::Headless) {
-        RuntimeOptions o;
+    void Start(PresentationMode presentation = PresentationMode::Headless) {
+        mode = presentation;
+        StartRuntime();
+    }
+    void Configure(RuntimeOptions& o) override {
         o.userFolder = dir.Path() / "user";
         o.assetRoot = dir.Path() / "assets";
         std::filesystem::create_directories(o.assetRoot / "sounds");
@@ -55,12 +57,11 @@ struct Audio : ::testing::Test {
         std::ofstream(o.assetRoot / "sounds/broken.wav") << "not a sound";
         std::ofstream(o.assetRoot / "sounds/notes.txt") << "la la";
         o.headless = mode == PresentationMode::Headless;
-        rt = std::make_unique<Runtime>(o);
-        rt->headlessFrameTime = 0.05f;
-        InstallAudioSystem(*rt, mode);
     }
-    void SetUp() override { Start(); }
-    void TearDown() override { rt.reset(); }
+    void Install(Runtime& r) override {
+        r.headlessFrameTime = 0.05f;
+        InstallAudioSystem(r, mode);
+    }
 
     AssetRef<AudioClip> Clip(const std::string& path) {
         std::string error;
@@ -257,7 +258,7 @@ TEST_F(Audio, TheDummyDeviceMixesForRealAndStillRecords) {
     rt.reset();
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     Start(PresentationMode::Windowed);
-    if (!Mixer().HasDevice()) GTEST_SKIP() << "SDL2_mixer could not open the dummy device here";
+    ASSERT_TRUE(Mixer().HasDevice()) << "SDL2_mixer could not open the dummy device";
     AudioSource* s = Source("Music", "sounds/theme.wav", true);
     EXPECT_NE(s->clip.Get()->Native(), nullptr);
     EXPECT_NEAR(s->clip.Get()->length, 1.0, 0.01);

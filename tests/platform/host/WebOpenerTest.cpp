@@ -8,9 +8,9 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/object/Runtime.hpp"
 #include "platform/host/WebOpener.hpp"
-#include "support/TempDir.hpp"
+#include "platform/object/Runtime.hpp"
+#include "support/RuntimeFixture.hpp"
 
 using namespace engine;
 
@@ -50,15 +50,7 @@ TEST(WebAddress, OnlyPlainHttpAndHttpsAddressesPass) {
     EXPECT_FALSE(CheckWebAddress("https://example.com/" + std::string(3000, 'a')).empty());
 }
 
-struct Web : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<Runtime> rt;
-    void SetUp() override {
-        RuntimeOptions o;
-        o.userFolder = dir.Path();
-        rt = std::make_unique<Runtime>(o);
-    }
-};
+using Web = testsupport::RuntimeFixture;
 
 TEST_F(Web, HeadlessRunsRecordAcceptedAddressesAndLogRefusals) {
     rt->AddSystem<WebOpener>(false);

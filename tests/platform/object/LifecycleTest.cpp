@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Registry.hpp"
 #include "platform/object/Runtime.hpp"
-#include "support/TempDir.hpp"
+#include "platform/scene/Registry.hpp"
+#include "support/RuntimeFixture.hpp"
 
 using namespace engine;
 
@@ -51,20 +51,18 @@ public:
     Handle<Tracer> tracer;
     std::vector<Handle<GameObject>> list;
 };
-SILKLINE_COMPONENT(Pointing, t.Field("target", &Pointing::target).Field("tracer", &Pointing::tracer).Field("list", &Pointing::list))
+SILKLINE_COMPONENT(
+    Pointing,
+    t.Field("target", &Pointing::target).Field("tracer", &Pointing::tracer).Field("list", &Pointing::list))
 
-struct Fixture : ::testing::Test {
-    testsupport::TempDir dir;
+struct Fixture : testsupport::RuntimeFixture {
     std::vector<std::string> trace;
-    std::unique_ptr<Runtime> rt;
     void SetUp() override {
         gTrace = &trace;
-        RuntimeOptions o;
-        o.userFolder = dir.Path();
-        rt = std::make_unique<Runtime>(o);
+        RuntimeFixture::SetUp();
     }
     void TearDown() override {
-        rt.reset();
+        RuntimeFixture::TearDown();
         gTrace = nullptr;
     }
     Tracer* Add(GameObject* o, const std::string& label) {
@@ -157,7 +155,8 @@ TEST_F(Lifecycle, DeactivationStopsHooksAndRoutinesAndReactivationResumesHooks) 
     o->SetActive(false);
     rt->Step(3);
     EXPECT_EQ(trace, (std::vector<std::string>{"t.Deactivate"}));
-    EXPECT_TRUE(std::none_of(trace.begin(), trace.end(), [](const std::string& s) { return s == "t.Frame"; }));
+    EXPECT_TRUE(
+        std::none_of(trace.begin(), trace.end(), [](const std::string& s) { return s == "t.Frame"; }));
     EXPECT_EQ(ticks, 4);
     EXPECT_EQ(rt->RoutineCount(), 0u);
     trace.clear();
@@ -237,8 +236,10 @@ TEST_F(Lifecycle, DestroyingTheOwnObjectDuringCreationStopsItsActivation) {
 }
 
 TEST_F(Lifecycle, PersistentObjectSurvivesASceneChangeAndTheRestGoes) {
-    rt->scenes().Register("One", [](SceneBuilder& b) { b.Create("Level")->AddComponent<Tracer>()->label = "one"; });
-    rt->scenes().Register("Two", [](SceneBuilder& b) { b.Create("Level2")->AddComponent<Tracer>()->label = "two"; });
+    rt->scenes().Register("One",
+                          [](SceneBuilder& b) { b.Create("Level")->AddComponent<Tracer>()->label = "one"; });
+    rt->scenes().Register("Two",
+                          [](SceneBuilder& b) { b.Create("Level2")->AddComponent<Tracer>()->label = "two"; });
     ASSERT_TRUE(rt->scenes().LoadScene("One"));
     auto* keep = rt->CreateObject("Manager");
     auto* child = rt->CreateObject("Screen", keep);

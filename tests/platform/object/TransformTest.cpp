@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/object/Runtime.hpp"
-#include "support/TempDir.hpp"
+#include "support/RuntimeFixture.hpp"
 
 using namespace engine;
 
@@ -14,28 +14,18 @@ void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-struct Transforms : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<Runtime> rt;
-    void SetUp() override {
-        RuntimeOptions o;
-        o.userFolder = dir.Path();
-        rt = std::make_unique<Runtime>(o);
-    }
-};
+using Transforms = testsupport::RuntimeFixture;
 
 TEST_F(Transforms, MirroringByRotationAndScaleFlipsAxes) {
     struct Case {
         Vec3 euler;
         Vec3 scale;
-        Vec3 right;      // rotation only
+        Vec3 right;         // rotation only
         Vec3 localXMapsTo;  // where the local point (1, 0, 0) lands, scale included
     };
     const Case cases[] = {
-        {{0, 0, 0}, {1, 1, 1}, {1, 0, 0}, {1, 0, 0}},
-        {{0, 180, 0}, {1, 1, 1}, {-1, 0, 0}, {-1, 0, 0}},
-        {{180, 0, 0}, {1, 1, 1}, {1, 0, 0}, {1, 0, 0}},
-        {{0, 0, 90}, {1, 1, 1}, {0, 1, 0}, {0, 1, 0}},
+        {{0, 0, 0}, {1, 1, 1}, {1, 0, 0}, {1, 0, 0}},   {{0, 180, 0}, {1, 1, 1}, {-1, 0, 0}, {-1, 0, 0}},
+        {{180, 0, 0}, {1, 1, 1}, {1, 0, 0}, {1, 0, 0}}, {{0, 0, 90}, {1, 1, 1}, {0, 1, 0}, {0, 1, 0}},
         {{0, 0, 0}, {-1, 1, 1}, {1, 0, 0}, {-1, 0, 0}},
     };
     for (const auto& c : cases) {

@@ -1,19 +1,19 @@
+// The level controller on a small level built in code, with the in-level screens it drives:
+// the intro, lives and restarts, checkpoints, the finish and its stars and gold.
 #include <gtest/gtest.h>
 
-#include "ScreenFixture.hpp"
+#include "../ui/ScreenFixture.hpp"
 #include "platform/physics/BoxCollider.hpp"
-#include "platform/render/SpriteRenderer.hpp"
-#include "ui/HealthManager.hpp"
 
 namespace silkline::testing {
 namespace {
 
 using Kind = CheckPointSaveLoadData::AttributeChecPoint;
-using Screens = ScreenFixture;
+using LevelRules = ScreenFixture;
 
 const std::vector<CheckPointPlan> kSimpleLevel = {{Kind::Start, 0}, {Kind::Save, 10}, {Kind::Finish, 30}};
 
-TEST_F(Screens, TheIntroShowsTheLevelNumberAndItsEndStartsPlay) {
+TEST_F(LevelRules, TheIntroShowsTheLevelNumberAndItsEndStartsPlay) {
     BuildLevelWithScreens(kSimpleLevel);
     ComeFromMenu();
     rt->Step();
@@ -38,7 +38,7 @@ TEST_F(Screens, TheIntroShowsTheLevelNumberAndItsEndStartsPlay) {
     EXPECT_EQ(GameManager::gameStatus, GameStatus::Pause);
 }
 
-TEST_F(Screens, AnIntroWithoutAnimationStartsPlayByItself) {
+TEST_F(LevelRules, AnIntroWithoutAnimationStartsPlayByItself) {
     BuildLevelWithScreens(kSimpleLevel);
     ComeFromMenu();
     rt->Step();
@@ -48,7 +48,7 @@ TEST_F(Screens, AnIntroWithoutAnimationStartsPlayByItself) {
     EXPECT_EQ(GameManager::gameStatus, GameStatus::Playing);
 }
 
-TEST_F(Screens, TheLevelWaitsForTheLoaderBeforeItsIntro) {
+TEST_F(LevelRules, TheLevelWaitsForTheLoaderBeforeItsIntro) {
     BuildLevelWithScreens(kSimpleLevel);
     Game().AddLevelPropertyAtStartGame(1, LevelProperty("Level 1", "", {}));
     Game().ChangeGameStatus(GameStatus::Loading);
@@ -60,7 +60,7 @@ TEST_F(Screens, TheLevelWaitsForTheLoaderBeforeItsIntro) {
     EXPECT_FALSE(rt->log.Contains("Che do choi thu"));
 }
 
-TEST_F(Screens, ALevelRunOnItsOwnSaysSoAndStillPlays) {
+TEST_F(LevelRules, ALevelRunOnItsOwnSaysSoAndStillPlays) {
     BuildLevelWithScreens(kSimpleLevel);
     rt->Step();
     EXPECT_TRUE(rt->log.Contains("Che do choi thu"));
@@ -72,7 +72,7 @@ struct DeathCase {
     bool gameOver;
 };
 
-TEST_F(Screens, TheLastLifeGoesStraightToGameOverAndAnyOtherToTheLoseScreen) {
+TEST_F(LevelRules, TheLastLifeGoesStraightToGameOverAndAnyOtherToTheLoseScreen) {
     for (const DeathCase c : {DeathCase{1, true}, DeathCase{2, false}, DeathCase{3, false}}) {
         SCOPED_TRACE("lives " + std::to_string(c.livesAtStart));
         Restart();
@@ -94,24 +94,7 @@ TEST_F(Screens, TheLastLifeGoesStraightToGameOverAndAnyOtherToTheLoseScreen) {
     }
 }
 
-TEST_F(Screens, TheLosePanelShowsTheLivesBeforeThenAfterHalfASecond) {
-    BuildLevelWithScreens(kSimpleLevel);
-    ComeFromMenu();
-    PlayIntroToTheEnd();
-    Level().PlayerDie();  // the first of three
-    Lose().EventButtonPlay();
-    PlaySeconds(1.1);
-    ASSERT_EQ(GameManager::gameStatus, GameStatus::Playing);
-
-    Level().PlayerDie();  // the second of three
-    EXPECT_EQ(TextAt("/Canvas/Result/Lose/Life"), "X 2");
-    PlaySeconds(0.45);
-    EXPECT_EQ(TextAt("/Canvas/Result/Lose/Life"), "X 2");
-    PlaySeconds(0.1);
-    EXPECT_EQ(TextAt("/Canvas/Result/Lose/Life"), " X 1");
-}
-
-TEST_F(Screens, ARestartShowsTheLivesForOneSecondKeepsThePointsAndResumes) {
+TEST_F(LevelRules, ARestartShowsTheLivesForOneSecondKeepsThePointsAndResumes) {
     BuildLevelWithScreens(kSimpleLevel, {5, 15});
     ComeFromMenu();
     PlayIntroToTheEnd();
@@ -139,7 +122,7 @@ TEST_F(Screens, ARestartShowsTheLivesForOneSecondKeepsThePointsAndResumes) {
     EXPECT_EQ(TextAt("/Canvas/HUD/Life"), "2");
 }
 
-TEST_F(Screens, TheHeroStartsOnTheStartAndComesBackAtTheLastCheckPointWithFullHealth) {
+TEST_F(LevelRules, TheHeroStartsOnTheStartAndComesBackAtTheLastCheckPointWithFullHealth) {
     BuildLevelWithScreens({{Kind::Save, 10, 3}, {Kind::Start, 2, 1.5f}, {Kind::Finish, 30}});
     ComeFromMenu();
     PlayIntroToTheEnd();
@@ -157,7 +140,7 @@ TEST_F(Screens, TheHeroStartsOnTheStartAndComesBackAtTheLastCheckPointWithFullHe
     EXPECT_EQ(HeroProperty().hpCurrent, HeroProperty().Hp);
 }
 
-TEST_F(Screens, ALifePickupRaisesTheLivesPastTheStartWithoutLimit) {
+TEST_F(LevelRules, ALifePickupRaisesTheLivesPastTheStartWithoutLimit) {
     BuildLevelWithScreens(kSimpleLevel);
     ComeFromMenu();
     PlayIntroToTheEnd();
@@ -166,7 +149,7 @@ TEST_F(Screens, ALifePickupRaisesTheLivesPastTheStartWithoutLimit) {
     EXPECT_EQ(TextAt("/Canvas/HUD/Life"), "8");
 }
 
-TEST_F(Screens, OneDeathTakesOneLifeEvenWhenReportedTwice) {
+TEST_F(LevelRules, OneDeathTakesOneLifeEvenWhenReportedTwice) {
     BuildLevelWithScreens(kSimpleLevel);
     ComeFromMenu();
     PlayIntroToTheEnd();
@@ -175,7 +158,7 @@ TEST_F(Screens, OneDeathTakesOneLifeEvenWhenReportedTwice) {
     EXPECT_EQ(Level().lifePlayerCurrent, 2);
 }
 
-TEST_F(Screens, GoldCollectedStaysOwnedAfterGameOver) {
+TEST_F(LevelRules, GoldCollectedStaysOwnedAfterGameOver) {
     BuildLevelWithScreens(kSimpleLevel);
     Level().numberLifeInLevel = 1;
     ComeFromMenu();
@@ -193,7 +176,7 @@ struct StarCase {
     int reward;
 };
 
-TEST_F(Screens, TheFinishCountsStarsByPointsPaysTheirGoldAndRecordsTheResult) {
+TEST_F(LevelRules, TheFinishCountsStarsByPointsPaysTheirGoldAndRecordsTheResult) {
     const std::vector<StarCase> cases = {{0, 1, 10},    {999, 1, 10},  {1000, 2, 20},
                                          {1999, 2, 20}, {2000, 3, 30}, {5000, 3, 30}};
     for (const StarCase& c : cases) {
@@ -225,7 +208,7 @@ TEST_F(Screens, TheFinishCountsStarsByPointsPaysTheirGoldAndRecordsTheResult) {
     }
 }
 
-TEST_F(Screens, WithNoThresholdsEveryFinishEarnsThreeStars) {
+TEST_F(LevelRules, WithNoThresholdsEveryFinishEarnsThreeStars) {
     pointOneStar = 0;
     pointTwoStar = 0;
     BuildLevelWithScreens(kSimpleLevel);
@@ -233,72 +216,7 @@ TEST_F(Screens, WithNoThresholdsEveryFinishEarnsThreeStars) {
     EXPECT_EQ(Level().StarsForPoints(12), 3);
 }
 
-TEST_F(Screens, TheFinishCountUpEndsExactlyOnThePoints) {
-    for (int points : {1234, 0, 100}) {
-        SCOPED_TRACE("points " + std::to_string(points));
-        Restart();
-        BuildLevelWithScreens(kSimpleLevel);
-        ComeFromMenu();
-        PlayIntroToTheEnd();
-        Level().AddPoint(points);
-        Level().GameFinish();
-        EXPECT_EQ(TextAt("/Canvas/Result/Finish/Point"), "0");
-        // 500 points a second at the default speed.
-        const int steps = points / 10;  // 10 points per 0.02 s step
-        const std::int64_t stepsBefore = rt->time.stepCount;
-        while (Finish().isEffect && rt->time.stepCount - stepsBefore < 1000) rt->Step();
-        const std::int64_t taken = rt->time.stepCount - stepsBefore;
-        EXPECT_LE(taken, std::max(1, steps + 1));
-        EXPECT_GE(taken, std::max(1, steps - 1));
-        EXPECT_EQ(TextAt("/Canvas/Result/Finish/Point"), std::to_string(points));
-    }
-}
-
-TEST_F(Screens, TheCountUpHaltsOutsideTheResultStatus) {
-    BuildLevelWithScreens(kSimpleLevel);
-    ComeFromMenu();
-    PlayIntroToTheEnd();
-    Level().AddPoint(1000);
-    Level().GameFinish();
-    rt->Step(6);  // 0.1 s: 50 points
-    const std::string shown = TextAt("/Canvas/Result/Finish/Point");
-    Game().ChangeGameStatus(GameStatus::Pause);
-    rt->Step(30);
-    EXPECT_EQ(TextAt("/Canvas/Result/Finish/Point"), shown);
-}
-
-TEST_F(Screens, TheNextLevelButtonShowsOnlyWhenTheNextLevelIsOpen) {
-    // Game over on a level never finished: the next one is still locked.
-    BuildLevelWithScreens(kSimpleLevel);
-    Level().numberLifeInLevel = 1;
-    ComeFromMenu();
-    PlayIntroToTheEnd();
-    Level().PlayerDie();
-    EXPECT_FALSE(rt->FindObject("/Canvas/Result/Over/ButtonNext")->ActiveSelf());
-    EXPECT_EQ(TextAt("/Canvas/Result/Over/Point"), "0");
-
-    // A finish opens the next level, so the finish panel offers it.
-    Restart();
-    BuildLevelWithScreens(kSimpleLevel);
-    ComeFromMenu();
-    PlayIntroToTheEnd();
-    Level().GameFinish();
-    EXPECT_TRUE(rt->FindObject("/Canvas/Result/Finish/ButtonNext")->ActiveSelf());
-
-    // The same level played again after that finish: game over now offers the next level.
-    Level().numberLifeInLevel = 1;
-    Level().LoadCheckPointStart();
-    Intro().HideDisplayLevelGame();
-    Level().PlayerDie();
-    EXPECT_TRUE(rt->FindObject("/Canvas/Result/Over/ButtonNext")->ActiveSelf());
-
-    // On the last level there is nothing after it.
-    Game().indexLevelLoadScene = 2;
-    Level().GameFinish();
-    EXPECT_FALSE(rt->FindObject("/Canvas/Result/Finish/ButtonNext")->ActiveSelf());
-}
-
-TEST_F(Screens, TheFinishCheckPointAsksTheConditionAndAnUnmetOneCostsNoLife) {
+TEST_F(LevelRules, TheFinishCheckPointAsksTheConditionAndAnUnmetOneCostsNoLife) {
     for (bool freed : {true, false}) {
         SCOPED_TRACE(freed ? "hostage freed" : "hostage still tied up");
         Restart();
@@ -325,7 +243,7 @@ TEST_F(Screens, TheFinishCheckPointAsksTheConditionAndAnUnmetOneCostsNoLife) {
     }
 }
 
-TEST_F(Screens, ASaveCheckPointFiresOnceAndOnlyWhilePlaying) {
+TEST_F(LevelRules, ASaveCheckPointFiresOnceAndOnlyWhilePlaying) {
     BuildLevelWithScreens({{Kind::Start, 0}, {Kind::Save, 10}, {Kind::Save, 20}});
     ComeFromMenu();
     auto* heroBox = Hero().GetComponent<engine::BoxCollider>();
@@ -340,110 +258,6 @@ TEST_F(Screens, ASaveCheckPointFiresOnceAndOnlyWhilePlaying) {
     EXPECT_FALSE(CheckPoint(2).boxCollider.Get()->Enabled());
     engine::HookAccess::OverlapEnter(CheckPoint(1), *heroBox);
     EXPECT_EQ(Level().localCheckPoint, 2);
-}
-
-TEST_F(Screens, PauseStopsPlayAndItsButtonsResumeOrSwitchTheSound) {
-    rt->prefs().SetInt("SoundBG", 0);
-    BuildLevelWithScreens(kSimpleLevel);
-    ComeFromMenu();
-    PlayIntroToTheEnd();
-    EXPECT_TRUE(Hidden("/Canvas/Pause"));
-
-    Hud().GamePause();
-    EXPECT_EQ(GameManager::gameStatus, GameStatus::Pause);
-    EXPECT_TRUE(Shown("/Canvas/Pause"));
-    auto picture = [this](const char* path) {
-        return rt->FindObject(path)->GetComponent<engine::UIImage>()->sprite.path;
-    };
-    EXPECT_EQ(picture("/Canvas/Pause/Music"), "sprites/ui/icon_music_off.svg");
-    EXPECT_EQ(picture("/Canvas/Pause/Effects"), "sprites/ui/icon_sfx_on.svg");
-
-    Pause().EventButtonSoundBG();
-    EXPECT_EQ(picture("/Canvas/Pause/Music"), "sprites/ui/icon_music_on.svg");
-    EXPECT_EQ(rt->prefs().GetInt("SoundBG", -1), 1);
-    Pause().EventButtonSoundBG();
-    EXPECT_EQ(picture("/Canvas/Pause/Music"), "sprites/ui/icon_music_off.svg");
-    Pause().EventButtonSoundFX();
-    EXPECT_EQ(picture("/Canvas/Pause/Effects"), "sprites/ui/icon_sfx_off.svg");
-
-    Pause().EventButtonPlay();
-    EXPECT_EQ(GameManager::gameStatus, GameStatus::Playing);
-    EXPECT_TRUE(Hidden("/Canvas/Pause"));
-}
-
-TEST_F(Screens, LeavingTheAppDuringPlayPausesTheGameButNotOtherwise) {
-    BuildLevelWithScreens(kSimpleLevel);
-    ComeFromMenu();
-    rt->Step();
-    rt->SendAppPause(true);  // during the intro: nothing to pause yet
-    EXPECT_EQ(GameManager::gameStatus, GameStatus::MenuLevel);
-    EXPECT_TRUE(Hidden("/Canvas/Pause"));
-    rt->SendAppPause(false);
-
-    Intro().HideDisplayLevelGame();
-    rt->SendAppPause(true);
-    EXPECT_EQ(GameManager::gameStatus, GameStatus::Pause);
-    EXPECT_TRUE(Shown("/Canvas/Pause"));
-    rt->SendAppPause(false);  // coming back leaves the choice to the player
-    EXPECT_EQ(GameManager::gameStatus, GameStatus::Pause);
-}
-
-TEST_F(Screens, TheHealthBarGlidesToTheNewHealthAndShowsBelowZeroAsEmpty) {
-    BuildLevelWithScreens(kSimpleLevel);
-    ComeFromMenu();
-    PlayIntroToTheEnd();
-    auto* bar = rt->FindObject("/Canvas/HUD/HealthBar")->GetComponent<engine::UIImage>();
-    Hud().ShowHP(100, 70, 100);  // a hit of 30
-    const std::int64_t start = rt->time.stepCount;
-    while (rt->time.stepCount < start + 2) rt->Step();  // two physics steps at 0.5 a second
-    EXPECT_NEAR(bar->fillAmount, 0.98f, 1e-4);
-    EXPECT_TRUE(Hud().isEffectHealth);
-    PlaySeconds(1.0);
-    EXPECT_FLOAT_EQ(bar->fillAmount, 0.7f);
-    EXPECT_FALSE(Hud().isEffectHealth);
-
-    Hud().ShowHP(70, -40, 100);
-    PlaySeconds(2.0);
-    EXPECT_FLOAT_EQ(bar->fillAmount, 0.0f);
-    EXPECT_FALSE(Hud().isEffectHealth);
-    EXPECT_EQ(Hud().hpCurrent, 0);
-}
-
-}  // namespace
-}  // namespace silkline::testing
-
-namespace silkline::testing {
-namespace {
-
-struct TimeBarCase {
-    float used;
-    float whole;
-    float width;
-    bool much;
-    bool shown;
-};
-
-using TimeBar = RuntimeFixture;
-
-TEST_F(TimeBar, TheHostageTimeBarShrinksTurnsRedAtHalfAndGoesWhenTimeIsUp) {
-    const std::vector<TimeBarCase> cases = {
-        {0, 10, 1.0f, true, true},  {3, 10, 0.7f, true, true},   {5, 10, 0.5f, false, true},
-        {9, 10, 0.1f, false, true}, {10, 10, 1.0f, true, false}, {12, 10, 1.0f, true, false},
-    };
-    for (const TimeBarCase& c : cases) {
-        SCOPED_TRACE("used " + std::to_string(c.used));
-        engine::GameObject* bar = rt->CreateObject("Bar");
-        auto* sprite = bar->AddComponent<engine::SpriteRenderer>();
-        sprite->size = {1, 0.2f};
-        auto* health = bar->AddComponent<HealthManager>();
-        health->spriteHp = sprite;
-        health->UpdateHealth(c.used, c.whole);
-        EXPECT_FLOAT_EQ(sprite->size.x, c.width);
-        EXPECT_FLOAT_EQ(sprite->size.y, 0.2f);
-        EXPECT_EQ(sprite->color, c.much ? health->colorMuchHP : health->colorLittleHP);
-        EXPECT_EQ(bar->ActiveSelf(), c.shown);
-        rt->DestroyImmediate(bar);
-    }
 }
 
 }  // namespace

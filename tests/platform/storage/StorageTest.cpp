@@ -1,0 +1,65 @@
+// Preferences and files in the user's folder: kept across runs, written whole or not at all.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "platform/object/Runtime.hpp"
+#include "platform/storage/Storage.hpp"
+#include "support/RuntimeFixture.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct UserFolder : testsupport::RuntimeFixture {
+    // The next run of the application on the same folder.
+    void Make() { Restart(); }
+};
+
+TEST_F(UserFolder, PreferencesSurviveARestartAndABadFileIsKept) {
+    rt->prefs().SetInt("SoundBG", 0);
+    rt->prefs().SetString("DataGame", "-8585");
+    Make();
+    EXPECT_EQ(rt->prefs().GetInt("SoundBG", 1), 0);
+    EXPECT_EQ(rt->prefs().GetString("DataGame"), "-8585");
+    EXPECT_EQ(rt->prefs().GetInt("Missing", 5), 5);
+    rt.reset();
+    { std::ofstream(dir.Path() / "prefs.json") << "{ not json"; }
+    Make();
+    EXPECT_FALSE(rt->prefs().HasKey("SoundBG"));
+    EXPECT_TRUE(Storage::FileExists(dir.Path() / "prefs.json.bad"));
+}
+
+TEST_F(UserFolder, AtomicWriteReplacesWholeOrLeavesTheOldFile) {
+    auto file = dir.Path() / "save.txt";
+    ASSERT_TRUE(Storage::WriteFileAtomic(file, "first"));
+    EXPECT_EQ(*Storage::ReadFile(file), "first");
+    ASSERT_TRUE(Storage::WriteFileAtomic(file, "second"));
+    EXPECT_EQ(*Storage::ReadFile(file), "second");
+    // A target that cannot be replaced (a folder stands there) fails and reports why.
+    auto blocked = dir.Path() / "blocked";
+    std::filesystem::create_directories(blocked / "inside");
+    std::string error;
+    EXPECT_FALSE(Storage::WriteFileAtomic(blocked, "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "inside"));
+    // No temporary files are left behind.
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"blocked", "data", "save.txt"}));
+}
+
+TEST_F(UserFolder, LastWriteTimeIsInTicksSinceYearOne) {
+    auto file = dir.Path() / "f.txt";
+    ASSERT_TRUE(Storage::WriteFileAtomic(file, "x"));
+    auto ticks = Storage::LastWriteTicks(file);
+    ASSERT_TRUE(ticks.has_value());
+    // 2020-01-01 is 637134336000000000 ticks; the file is newer than that.
+    EXPECT_GT(*ticks, 637134336000000000LL);
+    EXPECT_FALSE(Storage::LastWriteTicks(dir.Path() / "none").has_value());
+    EXPECT_EQ(rt->storage().PersistentDataPath(), (dir.Path() / "data").string());
+}
+
+}  // namespace
