@@ -104,9 +104,12 @@ engine::Routine LoadingScenesLevel::LoadingScene(std::string sceneLoad) {
     }
 
     // The percentage jumps from the last progress straight to 100; the level controller starts its
-    // level on MenuLevel, so its intro runs while the screen fades out.
+    // level on MenuLevel, so its intro runs while the screen fades out. The new scene's own
+    // status wins: the menu has set MenuGame in its OnBegin by now, and the menu stays MenuGame.
     if (engine::UIText* t = textRateLoading.Get()) t->text = "100%";
-    if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(GameStatus::MenuLevel);
+    GameManager* gm = GameManager::instance.Get();
+    if (gm != nullptr && GameManager::gameStatus == GameStatus::Loading)
+        gm->ChangeGameStatus(GameStatus::MenuLevel);
     if (engine::UIImage* bar = bGRateLoading.Get()) bar->fillAmount = 1;
 
     while (Alpha() > kFadeTolerance) {

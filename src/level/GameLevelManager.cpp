@@ -69,7 +69,8 @@ void GameLevelManager::RegisterObjectsLoad() {
     auto collect = [&resettable](engine::GameObject& root) {
         root.VisitSubtree(false, [&resettable](const engine::GameObject& o) {
             for (const auto& c : o.Components()) {
-                if (c->IsDestroyed() || !c->Enabled()) continue;
+                // An active object counts whether or not the component itself is switched on.
+                if (c->IsDestroyed()) continue;
                 if (dynamic_cast<IObjectLoadPointSave*>(c.get()) != nullptr) resettable.push_back(c.get());
             }
             return true;

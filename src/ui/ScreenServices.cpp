@@ -9,9 +9,9 @@ namespace silkline::screens {
 namespace {
 
 // Without a sound manager (a bare test scene) the switches live in the preferences it would read
-// them from: 1 on, 0 off, on unless set.
+// them from: 1 on, anything else off, on unless set.
 bool ReadSwitch(const char* key) {
-    return engine::Runtime::Get().prefs().GetInt(key, 1) != 0;
+    return engine::Runtime::Get().prefs().GetInt(key, 1) == 1;
 }
 void WriteSwitch(const char* key, bool on) {
     engine::Runtime::Get().prefs().SetInt(key, on ? 1 : 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../game/GameTestSupport.hpp"
@@ -201,11 +202,36 @@ TEST_F(Core, ACollisionObjectReactsOnlyToTheTouchesItOverrides) {
     auto* damage = box->GetComponent<IObjectDamage>();
     ASSERT_EQ(touch, static_cast<ICollisionObject*>(standOn));
     ASSERT_EQ(damage, static_cast<IObjectDamage*>(standOn));
-    touch->OnCollisionColliderEnter(hero, 1);
-    touch->OnCollisionForwardEnter(hero, 2);
-    touch->OnCollisionUpperStay(hero, 3);
+    // Every touch it does not override, and a hit: none of them reaches its one reaction, and
+    // none changes the object it sits on.
+    using Touch = void (ICollisionObject::*)(engine::GameObject*, float);
+    const std::pair<const char*, Touch> ignored[] = {
+        {"ColliderEnter", &ICollisionObject::OnCollisionColliderEnter},
+        {"ColliderExit", &ICollisionObject::OnCollisionColliderExit},
+        {"ForwardEnter", &ICollisionObject::OnCollisionForwardEnter},
+        {"ForwardStay", &ICollisionObject::OnCollisionForwardStay},
+        {"ForwardExit", &ICollisionObject::OnCollisionForwardExit},
+        {"BelowStay", &ICollisionObject::OnCollisionBelowStay},
+        {"BelowExit", &ICollisionObject::OnCollisionBelowExit},
+        {"UpperEnter", &ICollisionObject::OnCollisionUpperEnter},
+        {"UpperStay", &ICollisionObject::OnCollisionUpperStay},
+        {"UpperExit", &ICollisionObject::OnCollisionUpperExit},
+    };
+    const std::size_t logLines = rt->log.Entries().size();
+    auto untouched = [&] {
+        return standOn->belowEnter == 0 && standOn->lastDamage == 0 && standOn->Enabled() &&
+               box->ActiveSelf() && !box->IsDestroyed() && box->transform.Position() == engine::Vec3{} &&
+               rt->log.Entries().size() == logLines;
+    };
+    for (const auto& [name, call] : ignored) {
+        (touch->*call)(hero, 2);
+        EXPECT_TRUE(untouched()) << name;
+    }
     damage->ObjectDamage(hero, 50, {1, 0}, 300);
-    EXPECT_EQ(standOn->belowEnter, 0);
+    EXPECT_TRUE(untouched()) << "ObjectDamage";
+    rt->Step();
+    ASSERT_EQ(rt->FindObject("/Box"), box);
+    EXPECT_TRUE(untouched());
     touch->OnCollisionBelowEnter(hero, 4);
     EXPECT_EQ(standOn->belowEnter, 1);
     EXPECT_EQ(standOn->lastDamage, 4);

@@ -76,14 +76,21 @@ TEST_F(CheckPoints, EachResettableObjectBelongsToTheNearestCheckPointStrictlyOnI
     }
 }
 
-TEST_F(CheckPoints, InactiveObjectsAreNotRegistered) {
+TEST_F(CheckPoints, InactiveObjectsAreNotRegisteredButSwitchedOffComponentsOfActiveOnesAre) {
     BuildLevel({{Kind::Start, 0}}, {5}, [](engine::SceneBuilder& b) {
         engine::GameObject* hidden = b.Create("Hidden");
         hidden->transform.SetPosition({6, 0, 0});
         hidden->AddComponent<ResettableProp>();
         hidden->SetActive(false);
+        engine::GameObject* dormant = b.Create("Dormant");
+        dormant->transform.SetPosition({7, 0, 0});
+        dormant->AddComponent<ResettableProp>()->SetEnabled(false);
     });
-    EXPECT_EQ(Level().listCheckPoint.front().Get()->listObjLoadContain.size(), 1u);
+    std::vector<engine::GameObject*> registered;
+    for (const auto& h : Level().listCheckPoint.front().Get()->listObjLoadContain)
+        registered.push_back(&h.Get()->Object());
+    EXPECT_EQ(registered,
+              (std::vector<engine::GameObject*>{rt->FindObject("/Props/Prop0"), rt->FindObject("/Dormant")}));
 }
 
 TEST_F(CheckPoints, TheRestartPointOnlyMovesForwardAndIgnoresStrangers) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../ui/ScreenFixture.hpp"
+#include "game/SoundManager.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/host/PresentationParts.hpp"
 #include "platform/physics/BoxCollider.hpp"
 
 namespace silkline::testing {
@@ -258,6 +262,87 @@ TEST_F(LevelRules, ASaveCheckPointFiresOnceAndOnlyWhilePlaying) {
     EXPECT_FALSE(CheckPoint(2).boxCollider.Get()->Enabled());
     engine::HookAccess::OverlapEnter(CheckPoint(1), *heroBox);
     EXPECT_EQ(Level().localCheckPoint, 2);
+}
+
+engine::AssetRef<engine::AudioClip> Sound(const std::string& path) {
+    engine::AssetRef<engine::AudioClip> ref;
+    ref.path = path;
+    ref.asset = std::make_shared<engine::AudioClip>();
+    ref.asset->path = path;
+    ref.asset->length = 2.0;
+    return ref;
+}
+
+// The level with its screens and a sound manager, every clip of the level controller and of the
+// save checkpoint set.
+class LevelSound : public ScreenFixture {
+protected:
+    void BuildLevelWithSound() {
+        engine::InstallAudioSystem(*rt, engine::PresentationMode::Headless);
+        heard_ = 0;
+        BuildLevel(kSimpleLevel, {}, [](engine::SceneBuilder& b) {
+            BuildScreens(b);
+            b.Create("SoundManager")->AddComponent<SoundManager>();
+        });
+        Level().aCBackGroundPlayGame = Sound("music/level.wav");
+        Level().acHappyGameLoss = Sound("sounds/lose.wav");
+        Level().acHappyGameOver = Sound("sounds/over.wav");
+        Level().acHappyGameFinish = Sound("sounds/finish.wav");
+        CheckPoint(1).aCSave = Sound("sounds/save.wav");
+    }
+    // The music that sounds now, or "" when none does.
+    std::string Music() const {
+        const engine::AudioSource* music = SoundManager::instance->aSBackGround.Get();
+        return music->IsPlaying() ? music->clip.path : "";
+    }
+    // The effects played since the last call.
+    std::vector<std::string> Effects() {
+        std::vector<std::string> out;
+        const auto& sounds = engine::RecordedSounds(*rt);
+        for (; heard_ < sounds.size(); ++heard_) {
+            if (sounds[heard_].channel == "fx") out.push_back(sounds[heard_].clip);
+        }
+        return out;
+    }
+
+private:
+    std::size_t heard_ = 0;
+};
+
+using Strings = std::vector<std::string>;
+
+TEST_F(LevelSound, TheMusicPlaysThroughEachAttemptAndGivesWayToTheJingleOfItsEnd) {
+    BuildLevelWithSound();
+    Level().numberLifeInLevel = 2;
+    ComeFromMenu();
+    rt->Step();
+    EXPECT_EQ(Music(), "music/level.wav");  // from the intro on
+
+    Intro().HideDisplayLevelGame();
+    engine::HookAccess::OverlapEnter(CheckPoint(1), *Hero().GetComponent<engine::BoxCollider>());
+    EXPECT_EQ(Effects(), Strings{"sounds/save.wav"});
+    EXPECT_EQ(Music(), "music/level.wav");
+
+    Level().PlayerDie();
+    EXPECT_EQ(Music(), "");
+    EXPECT_EQ(Effects(), Strings{"sounds/lose.wav"});
+
+    Lose().EventButtonPlay();
+    EXPECT_EQ(Music(), "music/level.wav");
+    PlaySeconds(1.1);
+    ASSERT_EQ(GameManager::gameStatus, GameStatus::Playing);
+
+    Level().PlayerDie();  // the last life
+    EXPECT_EQ(Music(), "");
+    EXPECT_EQ(Effects(), Strings{"sounds/over.wav"});
+
+    Restart();
+    BuildLevelWithSound();
+    ComeFromMenu();
+    PlayIntroToTheEnd();
+    Level().GameFinish();
+    EXPECT_EQ(Music(), "");
+    EXPECT_EQ(Effects(), Strings{"sounds/finish.wav"});
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "HeroFixture.hpp"
+#include "game/SoundManager.hpp"
+#include "platform/host/Presentation.hpp"
+#include "platform/host/PresentationParts.hpp"
 #include "platform/scene/Registry.hpp"
 
 namespace silkline {
@@ -247,6 +250,76 @@ TEST_F(Motion, FrozenOutsidePlayThenFallsFromRest) {
     OneStep();
     EXPECT_NEAR(hero.body->velocity.y, -9.81f * 2 * 0.02f, 1e-3f);
     EXPECT_LT(HeroAt().y, held.y);
+}
+
+TEST_F(Motion, ResumingPlayDropsTheInputHeldBeforeThePause) {
+    StandOnFloor();
+    hero.action->ControlPlayer_eventButtonEventMove({500, 0});
+    hero.action->ControlPlayer_eventButonEventTap();
+    for (int i = 0; i < 3; ++i) OneStep();
+    ASSERT_EQ(hero.action->velocityX, 1);
+    ASSERT_EQ(hero.action->velocityY, 1);  // in the air
+    SetStatus(GameStatus::Pause);
+    SetStatus(GameStatus::Playing);
+    EXPECT_EQ(hero.action->velocityX, 0);
+    EXPECT_EQ(hero.action->velocityY, 0);
+    // Without a new drag the hero comes down where it was and does not run on.
+    const float x = HeroAt().x;
+    ASSERT_TRUE(FramesUntil([&] { return State() == PlayerState::Idle; }, 2));
+    EXPECT_NEAR(HeroAt().x, x, 1e-3f);
+    EXPECT_EQ(hero.action->velocityX, 0);
+}
+
+TEST_F(Motion, TheAnimatorIsLeftAsTheDeathLeftIt) {
+    StandOnFloor();
+    hero.action->ControlPlayer_eventButtonEventMove({500, 0});
+    OneStep();
+    hero.property->LossHp(1000);
+    ASSERT_EQ(State(), PlayerState::Died);
+    // Values the hero's own writing never gives, to see that nothing writes over them.
+    Anim().SetFloat("velocityX", 0.25f);
+    Anim().SetFloat("velocityY", 0.75f);
+    Anim().SetFloat("spiderSilk", 0.5f);
+    Anim().SetBool("isSpiderSilk", true);
+    Anim().SetBool("isAction", false);
+    Frames(3);
+    EXPECT_FLOAT_EQ(Anim().GetFloat("velocityX"), 0.25f);
+    EXPECT_FLOAT_EQ(Anim().GetFloat("velocityY"), 0.75f);
+    EXPECT_FLOAT_EQ(Anim().GetFloat("spiderSilk"), 0.5f);
+    EXPECT_TRUE(Anim().GetBool("isSpiderSilk"));
+    EXPECT_FALSE(Anim().GetBool("isAction"));
+}
+
+TEST_F(Motion, TheStepSoundIsAWalkBelowHalfSpeedAndARunFromIt) {
+    engine::InstallAudioSystem(*rt, engine::PresentationMode::Headless);
+    StandOnFloor([](engine::SceneBuilder& b) { b.Create("SoundManager")->AddComponent<SoundManager>(); });
+    auto clip = [](const std::string& path) {
+        ClipRef ref;
+        ref.path = path;
+        ref.asset = std::make_shared<engine::AudioClip>();
+        ref.asset->path = path;
+        ref.asset->length = 0.3;
+        return ref;
+    };
+    hero.action->aCPlayerWalk = clip("sounds/walk.wav");
+    hero.action->aCPlayerRun = clip("sounds/run.wav");
+    struct StepCase {
+        float dragX;  // 500 pixels is full speed
+        const char* heard;
+    };
+    for (const StepCase c :
+         {StepCase{245, "sounds/walk.wav"}, StepCase{250, "sounds/run.wav"}, StepCase{-250, "sounds/run.wav"},
+          StepCase{-245, "sounds/walk.wav"}, StepCase{500, "sounds/run.wav"}}) {
+        SCOPED_TRACE("drag " + std::to_string(c.dragX));
+        hero.action->ControlPlayer_eventButtonEventMove({c.dragX, 0});
+        const std::size_t before = engine::RecordedSounds(*rt).size();
+        // The art's walk and run cycles both raise their event; the speed picks the one heard.
+        hero.action->EventAnimationSoundWalk();
+        hero.action->EventAnimationSoundRun();
+        const auto& sounds = engine::RecordedSounds(*rt);
+        ASSERT_EQ(sounds.size(), before + 1);
+        EXPECT_EQ(sounds.back().clip, c.heard);
+    }
 }
 
 TEST_F(Motion, HitsKnockBackAndTakeHealth) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "HeroFixture.hpp"
+#include "platform/script/Report.hpp"
 
 namespace silkline {
 namespace {
@@ -204,8 +205,18 @@ TEST_F(Attributes, MagnetPullsWhatItListedAndDropsWhatIsGone) {
 }
 
 TEST_F(Attributes, TheUnusedResizeOnlyWritesItsLine) {
+    // Every field of every component of the rig, written as a report writes them.
+    auto rigNow = [this] {
+        return engine::WatchedObjects(*rt, {"/Player"}, engine::ReportWriteContext(*rt)).dump();
+    };
+    Frames(3);
+    const std::string before = rigNow();
+    const std::size_t lines = rt->log.Entries().size();
     hero.property->ChangSizePlayer();
-    EXPECT_TRUE(rt->log.Contains("physical van con 1 cai"));
+    ASSERT_EQ(rt->log.Entries().size(), lines + 1);
+    EXPECT_EQ(rt->log.Entries().back().level, engine::LogLevel::Info);
+    EXPECT_EQ(rt->log.Entries().back().text, "physical van con 1 cai");
+    EXPECT_EQ(rigNow(), before);
 }
 
 }  // namespace

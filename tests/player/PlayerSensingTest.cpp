@@ -217,6 +217,25 @@ TEST_F(Sensing, DestroyedListedObjectIsSkipped) {
     EXPECT_EQ(order, (Strings{"B:BelowStay"}));
 }
 
+TEST_F(Sensing, RunningIntoAWallHandsItTheForwardDamage) {
+    TouchRecorder* wall = nullptr;
+    Build({0, 0}, [&](engine::SceneBuilder& b) {
+        Floor(b);
+        // Its face 0.02 ahead of the hero's box, within the feelers' reach.
+        wall = Box(b, "Wall", {0.92f, 1.5f}, {1, 3}, Layer("Floor"))->AddComponent<TouchRecorder>();
+    });
+    StartPlay();
+    ASSERT_TRUE(FramesUntil([&] { return State() == PlayerState::Idle; }, 1));
+    wall->Take();
+    wall->damages.clear();
+    hero.action->ControlPlayer_eventButtonEventMove({500, 0});
+    OneStep();
+    OneStep();
+    EXPECT_EQ(wall->Take(), (Strings{"ForwardEnter", "ForwardStay", "ForwardStay"}));
+    // damageCollisionForward; the other sides hand over 1, 3 and 4.
+    EXPECT_EQ(wall->damages, (std::vector<float>{2, 2, 2}));
+}
+
 TEST_F(Sensing, StandingJumpingAndLandingOnAPlatform) {
     TouchRecorder* platform = nullptr;
     Build({0, 0}, [&](engine::SceneBuilder& b) {

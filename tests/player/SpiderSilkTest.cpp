@@ -74,9 +74,18 @@ TEST_F(Silk, GripsAFloorWallAndPullsTheHeroThere) {
     EXPECT_TRUE(Anim().GetBool("isSpiderSilk"));
     EXPECT_FALSE(Anim().GetBool("isAction"));
 
-    ASSERT_TRUE(FramesUntil([&] { return State() != PlayerState::HangSilk; }, 2.5f));
+    // The pull ends in the first step that brings the hero within 0.5 of the grip, not before
+    // and not later: each step closes 12 x 0.02 = 0.24.
+    float lastDistance = engine::Vec2::Distance(HeroAt().XY(), hero.silk->localMoveTarget);
+    float distanceBefore = lastDistance;
+    for (int i = 0; i < 125 && State() == PlayerState::HangSilk; ++i) {
+        distanceBefore = lastDistance;
+        OneStep();
+        lastDistance = engine::Vec2::Distance(HeroAt().XY(), hero.silk->localMoveTarget);
+    }
     EXPECT_EQ(State(), PlayerState::Jump);
-    EXPECT_LT(engine::Vec2::Distance(HeroAt().XY(), hero.silk->localMoveTarget), 0.5f);
+    EXPECT_LT(lastDistance, 0.5f);
+    EXPECT_GE(distanceBefore, 0.5f);
     EXPECT_FALSE(hero.silk->Object().ActiveSelf());
     EXPECT_LT(hero.silk->timeHangSilk, 2.5f);
 }

@@ -2,6 +2,8 @@
 // the hostage time bar.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ScreenFixture.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "ui/HealthManager.hpp"
@@ -58,11 +60,22 @@ TEST_F(Screens, TheCountUpHaltsOutsideTheResultStatus) {
     PlayIntroToTheEnd();
     Level().AddPoint(1000);
     Level().GameFinish();
-    rt->Step(6);  // 0.1 s: 50 points
-    const std::string shown = TextAt("/Canvas/Result/Finish/Point");
+    const std::int64_t start = rt->time.stepCount;
+    while (rt->time.stepCount < start + 5) rt->Step();  // 0.1 s of steps: about 50 points
+    const int counted = std::stoi(TextAt("/Canvas/Result/Finish/Point"));
+    EXPECT_GE(counted, 45);
+    EXPECT_LE(counted, 50);
     Game().ChangeGameStatus(GameStatus::Pause);
     rt->Step(30);
-    EXPECT_EQ(TextAt("/Canvas/Result/Finish/Point"), shown);
+    EXPECT_EQ(std::stoi(TextAt("/Canvas/Result/Finish/Point")), counted);
+    EXPECT_TRUE(Finish().isEffect);
+    // Back in the result it goes on from where it stood.
+    Game().ChangeGameStatus(GameStatus::Result);
+    const std::int64_t resumed = rt->time.stepCount;
+    while (rt->time.stepCount < resumed + 5) rt->Step();
+    const int later = std::stoi(TextAt("/Canvas/Result/Finish/Point"));
+    EXPECT_GE(later, counted + 45);
+    EXPECT_LE(later, counted + 51);
 }
 
 TEST_F(Screens, TheNextLevelButtonShowsOnlyWhenTheNextLevelIsOpen) {
@@ -125,6 +138,37 @@ TEST_F(Screens, PauseStopsPlayAndItsButtonsResumeOrSwitchTheSound) {
     EXPECT_TRUE(Hidden("/Canvas/Pause"));
 }
 
+TEST_F(Screens, WithoutASoundManagerOnlyAStoredOneSwitchesASoundOn) {
+    struct SwitchCase {
+        std::optional<int> stored;
+        bool on;
+    };
+    for (const SwitchCase c : {SwitchCase{std::nullopt, true}, SwitchCase{1, true}, SwitchCase{0, false},
+                               SwitchCase{2, false}, SwitchCase{-1, false}}) {
+        SCOPED_TRACE(c.stored ? "stored " + std::to_string(*c.stored) : std::string("nothing stored"));
+        Restart();
+        rt->prefs().DeleteAll();
+        if (c.stored) {
+            rt->prefs().SetInt("SoundBG", *c.stored);
+            rt->prefs().SetInt("SoundFX", *c.stored);
+        }
+        BuildLevelWithScreens(kSimpleLevel);
+        ComeFromMenu();
+        PlayIntroToTheEnd();
+        Hud().GamePause();
+        auto picture = [this](const char* path) {
+            return rt->FindObject(path)->GetComponent<engine::UIImage>()->sprite.path;
+        };
+        EXPECT_EQ(picture("/Canvas/Pause/Music"),
+                  c.on ? "sprites/ui/icon_music_on.svg" : "sprites/ui/icon_music_off.svg");
+        EXPECT_EQ(picture("/Canvas/Pause/Effects"),
+                  c.on ? "sprites/ui/icon_sfx_on.svg" : "sprites/ui/icon_sfx_off.svg");
+        // The switch flips from what it showed and stores 1 or 0.
+        Pause().EventButtonSoundBG();
+        EXPECT_EQ(rt->prefs().GetInt("SoundBG", -7), c.on ? 0 : 1);
+    }
+}
+
 TEST_F(Screens, LeavingTheAppDuringPlayPausesTheGameButNotOtherwise) {
     BuildLevelWithScreens(kSimpleLevel);
     ComeFromMenu();
@@ -161,6 +205,14 @@ TEST_F(Screens, TheHealthBarGlidesToTheNewHealthAndShowsBelowZeroAsEmpty) {
     EXPECT_FLOAT_EQ(bar->fillAmount, 0.0f);
     EXPECT_FALSE(Hud().isEffectHealth);
     EXPECT_EQ(Hud().hpCurrent, 0);
+
+    // Healing past the top aims at a full bar, not beyond it.
+    Hud().ShowHP(0, 150, 100);
+    EXPECT_EQ(Hud().hpCurrent, 100);
+    PlaySeconds(3.0);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
+    EXPECT_FALSE(Hud().isEffectHealth);
+    EXPECT_EQ(Hud().hpCurrent, 100);
 }
 
 }  // namespace

@@ -191,6 +191,31 @@ TEST_F(Menu, ComingBackToTheMenuInTheSameRunKeepsTheLevelList) {
     EXPECT_FALSE(Button(2).isLockLevel);
 }
 
+TEST_F(Menu, BackFromALevelThroughTheLoadingScreenTheMenuIsInTheMenuStatus) {
+    OpenMenu(1);
+    rt->scenes().Register("Level 1", [](engine::SceneBuilder& b) { b.Create("In Level 1"); });
+    ASSERT_NE(LoadingScenesLevel::instance.Get(), nullptr);
+    // Until the loading screen's routine has faded it out again.
+    auto loadToTheEnd = [&] {
+        for (int frame = 0; frame < 400 && rt->RoutineCount() > 0; ++frame) rt->Step();
+        ASSERT_EQ(rt->RoutineCount(), 0u);
+    };
+
+    MainScreen().EventButtonPlayGame();
+    Button(1).LoadingLevel();
+    loadToTheEnd();
+    ASSERT_EQ(rt->scenes().ActiveSceneName(), "Level 1");
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::MenuLevel);
+
+    GameManager::instance->LoadingMainMenu();
+    ASSERT_EQ(GameManager::gameStatus, GameStatus::Loading);
+    loadToTheEnd();
+    ASSERT_EQ(rt->scenes().ActiveSceneName(), "Main Menu");
+    // The menu began before the loader finished; the menu's status is the one that stays.
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::MenuGame);
+    EXPECT_TRUE(Shown(MainScreen()));
+}
+
 TEST_F(Menu, LockAndStarPicturesFollowTheResult) {
     OpenMenu(1);
     ScenesLevelProperty& button = Button(1);

@@ -39,7 +39,8 @@ public:
     [[nodiscard]] const TypeInfo* Type() const;
 
     // Starts a timed routine owned by this component: its first step runs at once, and it stops
-    // when the component is deactivated or destroyed.
+    // when the component is deactivated or destroyed. Started from OnCreate, it waits for the
+    // activation that follows and takes its first step there.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
@@ -74,6 +75,7 @@ private:
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
     bool enabled_ = true;
     bool created_ = false;
+    bool creating_ = false;
     bool isActive_ = false;
     bool begun_ = false;
     bool beginQueued_ = false;

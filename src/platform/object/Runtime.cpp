@@ -173,11 +173,20 @@ void Runtime::RefreshActive(Component& c) {
         c.created_ = true;
         c.registryIndex_ = components_.size();
         components_.push_back(&c);
+        c.creating_ = true;
         c.OnCreate();
-        // The creation work may have removed or switched off its own object.
-        if (c.destroyed_ || !c.enabled_ || !c.owner_->ActiveInHierarchy()) return;
+        c.creating_ = false;
+        // The creation work may have removed or switched off its own object; what it started
+        // goes with the activation that does not come.
+        if (c.destroyed_ || !c.enabled_ || !c.owner_->ActiveInHierarchy()) {
+            StopRoutines(c);
+            return;
+        }
     }
     c.isActive_ = true;
+    StartAwaitingRoutines(c);
+    // A first step may have switched its own component off again.
+    if (!c.isActive_) return;
     c.OnActivate();
     if (c.isActive_ && !c.begun_ && !c.beginQueued_) {
         c.beginQueued_ = true;
@@ -529,6 +538,14 @@ void Runtime::SendAppQuit() {
 RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
     auto h = routine.Release();
     if (!h) return 0;
+    if (owner.creating_ && !owner.destroyed_) {
+        // Not active yet: the routine takes its first step when the component is activated.
+        RoutineId id = ++nextRoutineId_;
+        RoutineEntry entry{id, Handle<Component>(&owner), h, time.frameCount, time.time};
+        entry.awaitingActivation = true;
+        routines_.push_back(entry);
+        return id;
+    }
     if (!owner.isActive_ || owner.destroyed_) {
         // A switched-off component cannot start routines, as in every common engine.
         h.destroy();
@@ -538,6 +555,22 @@ RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
     routines_.push_back(RoutineEntry{id, Handle<Component>(&owner), h, time.frameCount, time.time});
     RunRoutineStep(routines_.size() - 1);
     return id;
+}
+
+void Runtime::StartAwaitingRoutines(const Component& owner) {
+    std::vector<RoutineId> ids;
+    for (auto& e : routines_) {
+        if (e.awaitingActivation && !e.stopped && e.owner.Get() == &owner) ids.push_back(e.id);
+    }
+    for (RoutineId id : ids) {
+        // An earlier first step may have stopped the later ones or switched the owner off.
+        if (!owner.isActive_) return;
+        auto it = std::find_if(routines_.begin(), routines_.end(),
+                               [&](const RoutineEntry& e) { return e.id == id; });
+        if (it == routines_.end() || it->stopped) continue;
+        it->awaitingActivation = false;
+        RunRoutineStep(static_cast<std::size_t>(it - routines_.begin()));
+    }
 }
 
 void Runtime::RunRoutineStep(std::size_t index) {
@@ -572,6 +605,7 @@ void Runtime::ResumeRoutines() {
             e.stopped = true;
             continue;
         }
+        if (e.awaitingActivation) continue;
         if (time.frameCount <= e.suspendedFrame) continue;
         if (e.handle.promise().wait == Routine::WaitKind::Seconds && time.time + 1e-9 < e.resumeAt) continue;
         RunRoutineStep(i);

@@ -179,9 +179,12 @@ private:
         double resumeAt;
         bool stopped = false;
         bool running = false;
+        // Started in the owner's OnCreate: the first step waits for the owner's activation.
+        bool awaitingActivation = false;
     };
 
     void FlushBegin();
+    void StartAwaitingRoutines(const Component& owner);
     template <class F>
     void DispatchPass(F&& call, bool needBegun);
     void ResumeRoutines();

@@ -168,6 +168,46 @@ TEST_F(Lifecycle, DeactivationStopsHooksAndRoutinesAndReactivationResumesHooks) 
     EXPECT_EQ(ticks, 4);  // routines do not come back by themselves
 }
 
+TEST_F(Lifecycle, ARoutineStartedInCreationTakesItsFirstStepAtTheActivationThatFollows) {
+    auto routine = [](std::vector<std::string>& out) -> Routine {
+        while (true) {
+            out.emplace_back("routine");
+            co_await WaitFrame{};
+        }
+    };
+    struct Case {
+        const char* name;
+        bool switchesItselfOff;
+        std::vector<std::string> atCreation;
+        long routineSteps;  // after six frames
+    };
+    const Case cases[] = {
+        {"a plain creation", false, {"t.Create", "routine", "t.Activate"}, 7},
+        // What its creation switched off never became active, so nothing was started.
+        {"a creation that switches its object off", true, {"t.Create"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace.clear();
+        GameObject* o = nullptr;
+        BuildBatch([&] {
+            o = rt->CreateObject(c.name);
+            Tracer* t = Add(o, "t");
+            t->onCreate = [&](Tracer& me) {
+                me.StartRoutine(routine(trace));
+                if (c.switchesItselfOff) me.Object().SetActive(false);
+            };
+        });
+        EXPECT_EQ(trace, c.atCreation);
+        rt->Step(3);
+        if (c.switchesItselfOff) o->SetActive(true);
+        rt->Step(3);
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "routine"), c.routineSteps);
+        rt->DestroyImmediate(o);
+        EXPECT_EQ(rt->RoutineCount(), 0u);
+    }
+}
+
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameWhileDestroyImmediateActsAtOnce) {
     auto* a = rt->CreateObject("A");
     auto* ta = Add(a, "a");
