@@ -15,6 +15,7 @@
 #include "platform/scene/ProjectFile.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 // ---- counting every allocation, to know the peak ----
 namespace {
@@ -80,16 +81,20 @@ public:
     engine::Handle<BenchWalker> owner;
 };
 
-SILKLINE_ENUM(BenchMode, {"Patrol", BenchMode::Patrol}, {"Chase", BenchMode::Chase})
-SILKLINE_COMPONENT(BenchWalker, t.Field("speedMove", &BenchWalker::speedMove)
-                                    .Field("Hp", &BenchWalker::Hp)
-                                    .Field("mode", &BenchWalker::mode)
-                                    .Field("color", &BenchWalker::color)
-                                    .Field("tfLimitLeft", &BenchWalker::tfLimitLeft)
-                                    .Field("tfLimitRight", &BenchWalker::tfLimitRight)
-                                    .Field("listPoints", &BenchWalker::listPoints))
-SILKLINE_COMPONENT(BenchShield,
-                   t.Field("timeEffect", &BenchShield::timeEffect).Field("owner", &BenchShield::owner))
+SILKLINE_ENUM(BenchMode, Patrol, Chase)
+SILKLINE_COMPONENT(BenchWalker) {
+    SILKLINE_FIELD(speedMove);
+    SILKLINE_FIELD(Hp);
+    SILKLINE_FIELD(mode);
+    SILKLINE_FIELD(color);
+    SILKLINE_FIELD(tfLimitLeft);
+    SILKLINE_FIELD(tfLimitRight);
+    SILKLINE_FIELD(listPoints);
+}
+SILKLINE_COMPONENT(BenchShield) {
+    SILKLINE_FIELD(timeEffect);
+    SILKLINE_FIELD(owner);
+}
 
 }  // namespace benchfixtures
 

@@ -11,6 +11,7 @@
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/ProjectFile.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace benchfixtures {
 
@@ -19,8 +20,10 @@ public:
     float speed = 1;
     engine::Handle<engine::GameObject> next;
 };
-SILKLINE_COMPONENT(BenchNeighbour,
-                   t.Field("speed", &BenchNeighbour::speed).Field("next", &BenchNeighbour::next))
+SILKLINE_COMPONENT(BenchNeighbour) {
+    SILKLINE_FIELD(speed);
+    SILKLINE_FIELD(next);
+}
 
 }  // namespace benchfixtures
 

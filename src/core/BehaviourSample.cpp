@@ -1,9 +1,9 @@
 #include "core/BehaviourSample.hpp"
 
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 
-SILKLINE_COMPONENT(BehaviourSample, (void)0)
+SILKLINE_COMPONENT(BehaviourSample) {}
 
 }  // namespace silkline

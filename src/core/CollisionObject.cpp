@@ -1,9 +1,9 @@
 #include "core/CollisionObject.hpp"
 
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 
-SILKLINE_COMPONENT(CollisionObject, t.Base<BehaviourSample>())
+SILKLINE_COMPONENT(CollisionObject) {}
 
 }  // namespace silkline

@@ -1,7 +1,8 @@
 #include "core/LayerManager.hpp"
 
-#include "platform/scene/Registry.hpp"
+#include "core/ReadOnlyFields.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 
@@ -22,20 +23,21 @@ void LayerManager::OnCreate() {
     set("PlayerUndying", iLayerPlayerUndying, iLayerMaskPlayerUndying);
 }
 
-SILKLINE_COMPONENT(LayerManager, t.Base<BehaviourSample>()
-                                     .Runtime("iLayerPlayer", &LayerManager::iLayerPlayer)
-                                     .Runtime("iLayerMaskPlayer", &LayerManager::iLayerMaskPlayer)
-                                     .Runtime("iLayerEnemy", &LayerManager::iLayerEnemy)
-                                     .Runtime("iLayerMaskEnemy", &LayerManager::iLayerMaskEnemy)
-                                     .Runtime("iLayerFloor", &LayerManager::iLayerFloor)
-                                     .Runtime("iLayerMaskFloor", &LayerManager::iLayerMaskFloor)
-                                     .Runtime("iLayerItems", &LayerManager::iLayerItems)
-                                     .Runtime("iLayerMaskItems", &LayerManager::iLayerMaskItems)
-                                     .Runtime("iLayerTrap", &LayerManager::iLayerTrap)
-                                     .Runtime("iLayerMaskTrap", &LayerManager::iLayerMaskTrap)
-                                     .Runtime("iLayerNoCollisionPlayer", &LayerManager::iLayerNoCollisionPlayer)
-                                     .Runtime("iLayerMaskNoCollisionPlayer", &LayerManager::iLayerMaskNoCollisionPlayer)
-                                     .Runtime("iLayerPlayerUndying", &LayerManager::iLayerPlayerUndying)
-                                     .Runtime("iLayerMaskPlayerUndying", &LayerManager::iLayerMaskPlayerUndying))
+SILKLINE_COMPONENT(LayerManager) {
+    SILKLINE_RUNTIME(iLayerPlayer);
+    SILKLINE_RUNTIME(iLayerMaskPlayer);
+    SILKLINE_RUNTIME(iLayerEnemy);
+    SILKLINE_RUNTIME(iLayerMaskEnemy);
+    SILKLINE_RUNTIME(iLayerFloor);
+    SILKLINE_RUNTIME(iLayerMaskFloor);
+    SILKLINE_RUNTIME(iLayerItems);
+    SILKLINE_RUNTIME(iLayerMaskItems);
+    SILKLINE_RUNTIME(iLayerTrap);
+    SILKLINE_RUNTIME(iLayerMaskTrap);
+    SILKLINE_RUNTIME(iLayerNoCollisionPlayer);
+    SILKLINE_RUNTIME(iLayerMaskNoCollisionPlayer);
+    SILKLINE_RUNTIME(iLayerPlayerUndying);
+    SILKLINE_RUNTIME(iLayerMaskPlayerUndying);
+}
 
 }  // namespace silkline

@@ -5,7 +5,7 @@
 // without its OnRemoved (or with a runtime that is gone) also reads empty.
 //
 // Derived classes that override OnCreate or OnRemoved call Singleton<T>::OnCreate() /
-// Singleton<T>::OnRemoved() first, and register with t.Base<BehaviourSample>().
+// Singleton<T>::OnRemoved() first; their registration inherits BehaviourSample's like any other.
 
 #include "core/BehaviourSample.hpp"
 #include "platform/object/ClassState.hpp"

@@ -8,8 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/scene/Registry.hpp"
-
 namespace silkline {
 
 struct GameData {
@@ -35,25 +33,3 @@ std::string WriteGameDataXml(const GameData& gameData);
 std::optional<GameData> ReadGameDataXml(const std::string& text, std::string& error);
 
 }  // namespace silkline
-
-namespace engine {
-
-template <>
-struct RecordFields<silkline::GameData::LevelGame> {
-    static auto Get() {
-        using L = silkline::GameData::LevelGame;
-        return std::tuple{RecordField<L, std::int32_t>{"star", &L::star},
-                          RecordField<L, std::int32_t>{"point", &L::point}};
-    }
-};
-
-template <>
-struct RecordFields<silkline::GameData> {
-    static auto Get() {
-        using G = silkline::GameData;
-        return std::tuple{RecordField<G, std::int32_t>{"gold", &G::gold},
-                          RecordField<G, std::vector<G::LevelGame>>{"data", &G::data}};
-    }
-};
-
-}  // namespace engine

@@ -1,7 +1,10 @@
 #include "game/GameManager.hpp"
 
-#include "platform/scene/Registry.hpp"
+#include "core/StateMachineFields.hpp"
+#include "game/GameDataFields.hpp"
+#include "game/LevelPropertyFields.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 
@@ -74,22 +77,21 @@ void GameManager::OnAppQuit() {
     if (GameManager* gm = instance.Get()) gm->SaveData();
 }
 
-SILKLINE_COMPONENT(
-    GameManager, t.Base<BehaviourSample>()
-                     .Field("numberGoldNewData", &GameManager::numberGoldNewData)
-                     .Runtime("indexLevelLoadScene", &GameManager::indexLevelLoadScene)
-                     .Runtime("fileDatapath", &GameManager::fileDatapath)
-                     .Runtime("gameData", &GameManager::gameData)
-                     .Runtime("listLevelProperty", &GameManager::listLevelProperty)
-                     .Runtime("stateMachine", &GameManager::stateMachine)
-                     .Method("ChangeGameStatus", &GameManager::ChangeGameStatus)
-                     .Method("PlusGold", &GameManager::PlusGold)
-                     .Method("LossGold", &GameManager::LossGold)
-                     .Method("UnlockNewLevelProperty", &GameManager::UnlockNewLevelProperty)
-                     .Method("ResetData", &GameManager::ResetData)
-                     .Method("SaveData", &GameManager::SaveData)
-                     .Method("LoadingMainMenu", &GameManager::LoadingMainMenu)
-                     .Method("LoadingNewLevel",
-                             static_cast<void (GameManager::*)(std::int32_t)>(&GameManager::LoadingNewLevel)))
+SILKLINE_COMPONENT(GameManager) {
+    SILKLINE_FIELD(numberGoldNewData);
+    SILKLINE_RUNTIME(indexLevelLoadScene);
+    SILKLINE_RUNTIME(fileDatapath);
+    SILKLINE_RUNTIME(gameData);
+    SILKLINE_RUNTIME(listLevelProperty);
+    SILKLINE_RUNTIME(stateMachine);
+    SILKLINE_METHOD(ChangeGameStatus);
+    SILKLINE_METHOD(PlusGold);
+    SILKLINE_METHOD(LossGold);
+    SILKLINE_METHOD(UnlockNewLevelProperty);
+    SILKLINE_METHOD(ResetData);
+    SILKLINE_METHOD(SaveData);
+    SILKLINE_METHOD(LoadingMainMenu);
+    SILKLINE_METHOD(LoadingNewLevel, std::int32_t);
+}
 
 }  // namespace silkline

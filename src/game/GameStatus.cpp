@@ -2,14 +2,11 @@
 
 #include <string>
 
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/EnumNames.hpp"
 
 namespace silkline {
 
-SILKLINE_ENUM(GameStatus, {"MenuGame", GameStatus::MenuGame}, {"Loading", GameStatus::Loading},
-              {"MenuLevel", GameStatus::MenuLevel}, {"Option", GameStatus::Option},
-              {"Tutorial", GameStatus::Tutorial}, {"Storyline", GameStatus::Storyline},
-              {"Playing", GameStatus::Playing}, {"Result", GameStatus::Result}, {"Pause", GameStatus::Pause})
+SILKLINE_ENUM(GameStatus, MenuGame, Loading, MenuLevel, Option, Tutorial, Storyline, Playing, Result, Pause)
 
 const char* GameStatusName(GameStatus status) {
     for (const auto& [name, value] : engine::EnumNames<GameStatus>::members) {

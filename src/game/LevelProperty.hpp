@@ -7,8 +7,9 @@
 #include <string>
 #include <tuple>
 
-#include "platform/scene/Registry.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/scene/AssetRef.hpp"
+#include "platform/scene/FieldTraitsDecl.hpp"
 
 namespace silkline {
 
@@ -46,21 +47,3 @@ private:
 };
 
 }  // namespace silkline
-
-namespace engine {
-
-// Reports show each level of the list with its lock and best result.
-template <>
-struct RecordFields<silkline::LevelProperty> {
-    static auto Get() {
-        using L = silkline::LevelProperty;
-        return std::tuple{RecordField<L, std::string>{"nameLevel", &L::nameLevel},
-                          RecordField<L, std::string>{"notification", &L::notification},
-                          RecordField<L, silkline::SpriteRef>{"bGLoadingLevel", &L::bGLoadingLevel},
-                          RecordField<L, bool>{"isLock", &L::isLock},
-                          RecordField<L, std::int32_t>{"point", &L::point},
-                          RecordField<L, std::int32_t>{"star", &L::star}};
-    }
-};
-
-}  // namespace engine

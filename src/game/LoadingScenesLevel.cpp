@@ -6,6 +6,7 @@
 #include "game/GameManager.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 
@@ -122,13 +123,14 @@ engine::Routine LoadingScenesLevel::LoadingScene(std::string sceneLoad) {
     SetBlocking(false);
 }
 
-SILKLINE_COMPONENT(LoadingScenesLevel, t.Base<BehaviourSample>()
-                                           .Field("bGScenesLevel", &LoadingScenesLevel::bGScenesLevel)
-                                           .Field("textRateLoading", &LoadingScenesLevel::textRateLoading)
-                                           .Field("bGRateLoading", &LoadingScenesLevel::bGRateLoading)
-                                           .Field("textNotification", &LoadingScenesLevel::textNotification)
-                                           .Field("speedEffect", &LoadingScenesLevel::speedEffect)
-                                           .Field("aCDisplayLoading", &LoadingScenesLevel::aCDisplayLoading)
-                                           .Field("canvasGroup", &LoadingScenesLevel::canvasGroup))
+SILKLINE_COMPONENT(LoadingScenesLevel) {
+    SILKLINE_FIELD(bGScenesLevel);
+    SILKLINE_FIELD(textRateLoading);
+    SILKLINE_FIELD(bGRateLoading);
+    SILKLINE_FIELD(textNotification);
+    SILKLINE_FIELD(speedEffect);
+    SILKLINE_FIELD(aCDisplayLoading);
+    SILKLINE_FIELD(canvasGroup);
+}
 
 }  // namespace silkline

@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 
@@ -58,12 +59,13 @@ void SoundManager::OnAppQuit() {
     prefs.SetInt(kSoundFX, isSoundFX ? 1 : 0);
 }
 
-SILKLINE_COMPONENT(SoundManager, t.Base<BehaviourSample>()
-                                     .Runtime("isSoundBG", &SoundManager::isSoundBG)
-                                     .Runtime("isSoundFX", &SoundManager::isSoundFX)
-                                     .Runtime("aSBackGround", &SoundManager::aSBackGround)
-                                     .Runtime("aSFX", &SoundManager::aSFX)
-                                     .Method("SetSoundBG", &SoundManager::SetSoundBG)
-                                     .Method("SetSoundFX", &SoundManager::SetSoundFX))
+SILKLINE_COMPONENT(SoundManager) {
+    SILKLINE_RUNTIME(isSoundBG);
+    SILKLINE_RUNTIME(isSoundFX);
+    SILKLINE_RUNTIME(aSBackGround);
+    SILKLINE_RUNTIME(aSFX);
+    SILKLINE_METHOD(SetSoundBG);
+    SILKLINE_METHOD(SetSoundFX);
+}
 
 }  // namespace silkline

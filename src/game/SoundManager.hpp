@@ -11,7 +11,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/AssetRef.hpp"
 
 namespace silkline {
 

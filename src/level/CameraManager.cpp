@@ -7,7 +7,7 @@
 #include "platform/object/Runtime.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Guides.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/PlayerManager.hpp"
 
 namespace silkline {
@@ -107,16 +107,17 @@ void CameraManager::OnDrawGuides() {
     engine::guides::Box((a + b) * 0.5f, {a.x - b.x, a.y - b.y}, {1, 0, 0, 1});
 }
 
-SILKLINE_COMPONENT(CameraManager, t.Base<BehaviourSample>()
-                                      .Runtime("localLimitRight", &CameraManager::localLimitRight)
-                                      .Runtime("localLimitLeft", &CameraManager::localLimitLeft)
-                                      .Runtime("localLimitOn", &CameraManager::localLimitOn)
-                                      .Runtime("localLimitBelow", &CameraManager::localLimitBelow)
-                                      .Field("tfLimitOn", &CameraManager::tfLimitOn)
-                                      .Field("tfLimitBelow", &CameraManager::tfLimitBelow)
-                                      .Runtime("localCameraX", &CameraManager::localCameraX)
-                                      .Runtime("localCameraY", &CameraManager::localCameraY)
-                                      .Runtime("localCameraZ", &CameraManager::localCameraZ)
-                                      .Runtime("widthCamera", &CameraManager::widthCamera))
+SILKLINE_COMPONENT(CameraManager) {
+    SILKLINE_RUNTIME(localLimitRight);
+    SILKLINE_RUNTIME(localLimitLeft);
+    SILKLINE_RUNTIME(localLimitOn);
+    SILKLINE_RUNTIME(localLimitBelow);
+    SILKLINE_FIELD(tfLimitOn);
+    SILKLINE_FIELD(tfLimitBelow);
+    SILKLINE_RUNTIME(localCameraX);
+    SILKLINE_RUNTIME(localCameraY);
+    SILKLINE_RUNTIME(localCameraZ);
+    SILKLINE_RUNTIME(widthCamera);
+}
 
 }  // namespace silkline

@@ -6,8 +6,8 @@
 #include "platform/base/Log.hpp"
 #include "platform/object/ClassState.hpp"
 #include "platform/object/GameObject.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "platform/scene/Registry.hpp"
 
 namespace silkline {
 
@@ -91,16 +91,15 @@ void CheckPointSaveLoadData::DisableTrigger() {
 }
 
 using AttributeChecPoint = CheckPointSaveLoadData::AttributeChecPoint;
-SILKLINE_ENUM(AttributeChecPoint, {"Start", AttributeChecPoint::Start}, {"Save", AttributeChecPoint::Save},
-              {"Finish", AttributeChecPoint::Finish})
+SILKLINE_ENUM(AttributeChecPoint, Start, Save, Finish)
 
-SILKLINE_COMPONENT(CheckPointSaveLoadData,
-                   t.Base<BehaviourSample>()
-                       .Field("attributeChecPoint", &CheckPointSaveLoadData::attributeChecPoint)
-                       .Field("aCSave", &CheckPointSaveLoadData::aCSave)
-                       .Runtime("listObjLoadContain", &CheckPointSaveLoadData::listObjLoadContain)
-                       .Runtime("boxCollider", &CheckPointSaveLoadData::boxCollider)
-                       .Field("spriteReached", &CheckPointSaveLoadData::spriteReached)
-                       .Method("LoadObjectCheckPoint", &CheckPointSaveLoadData::LoadObjectCheckPoint))
+SILKLINE_COMPONENT(CheckPointSaveLoadData) {
+    SILKLINE_FIELD(attributeChecPoint);
+    SILKLINE_FIELD(aCSave);
+    SILKLINE_RUNTIME(listObjLoadContain);
+    SILKLINE_RUNTIME(boxCollider);
+    SILKLINE_FIELD(spriteReached);
+    SILKLINE_METHOD(LoadObjectCheckPoint);
+}
 
 }  // namespace silkline

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/IObjectLoadPointSave.hpp"
+#include "core/ReadOnlyFields.hpp"
 #include "game/GameManager.hpp"
 #include "level/LevelDisplays.hpp"
 #include "level/LevelWarnings.hpp"
@@ -10,7 +11,7 @@
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/object/Scene.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 
@@ -266,33 +267,33 @@ void GameLevelManager::LoadCheckPointStart() {
     level::PlaySoundBG(aCBackGroundPlayGame);
 }
 
-SILKLINE_COMPONENT(GameLevelManager,
-                   t.Base<BehaviourSample>()
-                       .Field("numberLifeInLevel", &GameLevelManager::numberLifeInLevel)
-                       .Runtime("lifePlayerCurrent", &GameLevelManager::lifePlayerCurrent)
-                       .Runtime("listCheckPoint", &GameLevelManager::listCheckPoint)
-                       .Runtime("localCheckPoint", &GameLevelManager::localCheckPoint)
-                       .Runtime("pointGame", &GameLevelManager::pointGame)
-                       .Field("pointOneStar", &GameLevelManager::pointOneStar)
-                       .Field("pointTwoStar", &GameLevelManager::pointTwoStar)
-                       .Field("coinRewardOneStar", &GameLevelManager::coinRewardOneStar)
-                       .Field("coinRewardTwoStar", &GameLevelManager::coinRewardTwoStar)
-                       .Field("coinRewardThreeStar", &GameLevelManager::coinRewardThreeStar)
-                       .Field("aCBackGroundPlayGame", &GameLevelManager::aCBackGroundPlayGame)
-                       .Field("acHappyGameFinish", &GameLevelManager::acHappyGameFinish)
-                       .Field("acHappyGameLoss", &GameLevelManager::acHappyGameLoss)
-                       .Field("acHappyGameOver", &GameLevelManager::acHappyGameOver)
-                       .Method("PlayGame", &GameLevelManager::PlayGame)
-                       .Method("AddPoint", &GameLevelManager::AddPoint)
-                       .Method("PlusCoin", &GameLevelManager::PlusCoin)
-                       .Method("LossCoin", &GameLevelManager::LossCoin)
-                       .Method("PlussLife", &GameLevelManager::PlussLife)
-                       .Method("PlayerDie", &GameLevelManager::PlayerDie)
-                       .Method("GameLost", &GameLevelManager::GameLost)
-                       .Method("GameOver", &GameLevelManager::GameOver)
-                       .Method("GameFinish", &GameLevelManager::GameFinish)
-                       .Method("ContinueGamingAtGameOver", &GameLevelManager::ContinueGamingAtGameOver)
-                       .Method("LoadCheckPoint", &GameLevelManager::LoadCheckPoint)
-                       .Method("LoadCheckPointStart", &GameLevelManager::LoadCheckPointStart))
+SILKLINE_COMPONENT(GameLevelManager) {
+    SILKLINE_FIELD(numberLifeInLevel);
+    SILKLINE_RUNTIME(lifePlayerCurrent);
+    SILKLINE_RUNTIME(listCheckPoint);
+    SILKLINE_RUNTIME(localCheckPoint);
+    SILKLINE_RUNTIME(pointGame);
+    SILKLINE_FIELD(pointOneStar);
+    SILKLINE_FIELD(pointTwoStar);
+    SILKLINE_FIELD(coinRewardOneStar);
+    SILKLINE_FIELD(coinRewardTwoStar);
+    SILKLINE_FIELD(coinRewardThreeStar);
+    SILKLINE_FIELD(aCBackGroundPlayGame);
+    SILKLINE_FIELD(acHappyGameFinish);
+    SILKLINE_FIELD(acHappyGameLoss);
+    SILKLINE_FIELD(acHappyGameOver);
+    SILKLINE_METHOD(PlayGame);
+    SILKLINE_METHOD(AddPoint);
+    SILKLINE_METHOD(PlusCoin);
+    SILKLINE_METHOD(LossCoin);
+    SILKLINE_METHOD(PlussLife);
+    SILKLINE_METHOD(PlayerDie);
+    SILKLINE_METHOD(GameLost);
+    SILKLINE_METHOD(GameOver);
+    SILKLINE_METHOD(GameFinish);
+    SILKLINE_METHOD(ContinueGamingAtGameOver);
+    SILKLINE_METHOD(LoadCheckPoint);
+    SILKLINE_METHOD(LoadCheckPointStart);
+}
 
 }  // namespace silkline

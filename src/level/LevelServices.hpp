@@ -5,7 +5,7 @@
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/base/Math.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/AssetRef.hpp"
 
 namespace engine {
 class GameObject;

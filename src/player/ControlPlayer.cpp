@@ -1,8 +1,8 @@
 #include "player/ControlPlayer.hpp"
 
 #include "platform/object/ClassState.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
-#include "platform/scene/Registry.hpp"
 #include "player/HeroServices.hpp"
 
 namespace silkline {
@@ -115,17 +115,17 @@ void ControlPlayer::OnTouchUp(std::int32_t pointerId, engine::Vec2 position) {
     }
 }
 
-SILKLINE_COMPONENT(ControlPlayer,
-                   t.Base<BehaviourSample>()
-                       .Runtime("pointerID", &ControlPlayer::pointerID)
-                       .Runtime("isOnPointer", &ControlPlayer::isOnPointer)
-                       .Runtime("timePointerDown", &ControlPlayer::timePointerDown)
-                       .Runtime("deltaTimePointer", &ControlPlayer::deltaTimePointer)
-                       .Runtime("localPointerDown", &ControlPlayer::localPointerDown)
-                       .Runtime("deltaPointerMove", &ControlPlayer::deltaPointerMove)
-                       .Runtime("canvasGroup", &ControlPlayer::canvasGroup)
-                       .Method("OnDisplayControlPlayer", &ControlPlayer::OnDisplayControlPlayer)
-                       .Method("OffDisplayControlPlayer", &ControlPlayer::OffDisplayControlPlayer)
-                       .Method("ResetControl", &ControlPlayer::ResetControl))
+SILKLINE_COMPONENT(ControlPlayer) {
+    SILKLINE_RUNTIME(pointerID);
+    SILKLINE_RUNTIME(isOnPointer);
+    SILKLINE_RUNTIME(timePointerDown);
+    SILKLINE_RUNTIME(deltaTimePointer);
+    SILKLINE_RUNTIME(localPointerDown);
+    SILKLINE_RUNTIME(deltaPointerMove);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(OnDisplayControlPlayer);
+    SILKLINE_METHOD(OffDisplayControlPlayer);
+    SILKLINE_METHOD(ResetControl);
+}
 
 }  // namespace silkline

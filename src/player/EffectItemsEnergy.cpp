@@ -1,7 +1,7 @@
 #include "player/EffectItemsEnergy.hpp"
 
 #include "core/IObjectDamage.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
 #include "player/EffectTimer.hpp"
 #include "player/HeroPhysics.hpp"
@@ -31,12 +31,12 @@ void EffectItemsEnergy::OnOverlapStay(engine::Collider& other) {
         target->ObjectDamage(&Object(), damageAttack, {0, 0}, 100);
 }
 
-SILKLINE_COMPONENT(EffectItemsEnergy,
-                   t.Base<BehaviourSample>()
-                       .Field("damageAttack", &EffectItemsEnergy::damageAttack)
-                       .Runtime("isEffect", &EffectItemsEnergy::isEffect)
-                       .Runtime("timeEffect", &EffectItemsEnergy::timeEffect)
-                       .Runtime("timeEffectCurrent", &EffectItemsEnergy::timeEffectCurrent)
-                       .Method("StartEffectItemsEnergy", &EffectItemsEnergy::StartEffectItemsEnergy))
+SILKLINE_COMPONENT(EffectItemsEnergy) {
+    SILKLINE_FIELD(damageAttack);
+    SILKLINE_RUNTIME(isEffect);
+    SILKLINE_RUNTIME(timeEffect);
+    SILKLINE_RUNTIME(timeEffectCurrent);
+    SILKLINE_METHOD(StartEffectItemsEnergy);
+}
 
 }  // namespace silkline

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
 #include "player/EffectTimer.hpp"
 #include "player/HeroPhysics.hpp"
@@ -83,12 +83,12 @@ void EffectItemsMagnet::OnPhysicsStep() {
     for (const auto& h : listObjEffect) Pull(*h.Get());
 }
 
-SILKLINE_COMPONENT(EffectItemsMagnet,
-                   t.Base<BehaviourSample>()
-                       .Field("speedMoveItems", &EffectItemsMagnet::speedMoveItems)
-                       .Runtime("listObjEffect", &EffectItemsMagnet::listObjEffect)
-                       .Runtime("isEffect", &EffectItemsMagnet::isEffect)
-                       .Runtime("timeEffect", &EffectItemsMagnet::timeEffect)
-                       .Runtime("timeEffectCurrent", &EffectItemsMagnet::timeEffectCurrent))
+SILKLINE_COMPONENT(EffectItemsMagnet) {
+    SILKLINE_FIELD(speedMoveItems);
+    SILKLINE_RUNTIME(listObjEffect);
+    SILKLINE_RUNTIME(isEffect);
+    SILKLINE_RUNTIME(timeEffect);
+    SILKLINE_RUNTIME(timeEffectCurrent);
+}
 
 }  // namespace silkline

@@ -1,6 +1,6 @@
 #include "player/EffectItemsShield.hpp"
 
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/EffectTimer.hpp"
 #include "player/PlayerManager.hpp"
 #include "player/PlayerProperty.hpp"
@@ -19,11 +19,11 @@ void EffectItemsShield::OnPhysicsStep() {
     }
 }
 
-SILKLINE_COMPONENT(EffectItemsShield,
-                   t.Base<BehaviourSample>()
-                       .Runtime("isEffect", &EffectItemsShield::isEffect)
-                       .Runtime("timeEffect", &EffectItemsShield::timeEffect)
-                       .Runtime("timeEffectCurrent", &EffectItemsShield::timeEffectCurrent)
-                       .Method("StartEffectItemsShield", &EffectItemsShield::StartEffectItemsShield))
+SILKLINE_COMPONENT(EffectItemsShield) {
+    SILKLINE_RUNTIME(isEffect);
+    SILKLINE_RUNTIME(timeEffect);
+    SILKLINE_RUNTIME(timeEffectCurrent);
+    SILKLINE_METHOD(StartEffectItemsShield);
+}
 
 }  // namespace silkline

@@ -9,7 +9,7 @@
 #include "platform/audio/AudioClip.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/AssetRef.hpp"
 
 namespace silkline {
 

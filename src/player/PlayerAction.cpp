@@ -4,9 +4,9 @@
 
 #include "game/GameStates.hpp"
 #include "platform/object/ClassState.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/physics/RigidBody.hpp"
-#include "platform/scene/Registry.hpp"
 #include "player/ControlPlayer.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/PlayerCheckPointManager.hpp"
@@ -284,32 +284,31 @@ void PlayerAction::EventAnimationSoundShootSilkSpider() {
     if (hero::IsPlaying()) hero::PlaySFX(aCPlayerShootSilkSprider);
 }
 
-SILKLINE_COMPONENT(
-    PlayerAction,
-    t.Base<BehaviourSample>()
-        .Field("tfPointAttackUp", &PlayerAction::tfPointAttackUp)
-        .Field("tfPointAttackDown", &PlayerAction::tfPointAttackDown)
-        .Field("aCPlayerIdle", &PlayerAction::aCPlayerIdle)
-        .Field("aCPlayerWalk", &PlayerAction::aCPlayerWalk)
-        .Field("aCPlayerRun", &PlayerAction::aCPlayerRun)
-        .Field("aCPlayerJump", &PlayerAction::aCPlayerJump)
-        .Field("aCPlayerShootSilkSprider", &PlayerAction::aCPlayerShootSilkSprider)
-        .Runtime("playerProperty", &PlayerAction::playerProperty)
-        .Runtime("playerCheckPointManager", &PlayerAction::playerCheckPointManager)
-        .Runtime("velocityX", &PlayerAction::velocityX)
-        .Runtime("velocityY", &PlayerAction::velocityY)
-        .Runtime("rig", &PlayerAction::rig)
-        .Runtime("animator", &PlayerAction::animator)
-        .Method("ResetPlayer", &PlayerAction::ResetPlayer)
-        .Method("EventAnimationShootSpiderSilkUp", &PlayerAction::EventAnimationShootSpiderSilkUp)
-        .Method("EventAnimationShootSpiderSilkDown", &PlayerAction::EventAnimationShootSpiderSilkDown)
-        .Method("EventAnimationHangSpiderSilkUp", &PlayerAction::EventAnimationHangSpiderSilkUp)
-        .Method("EventAnimationHangSpiderSilkDown", &PlayerAction::EventAnimationHangSpiderSilkDown)
-        .Method("EventAnimationSoundIdle", &PlayerAction::EventAnimationSoundIdle)
-        .Method("EventAnimationSoundWalk", &PlayerAction::EventAnimationSoundWalk)
-        .Method("EventAnimationSoundRun", &PlayerAction::EventAnimationSoundRun)
-        .Method("EventAnimationSoundJump", &PlayerAction::EventAnimationSoundJump)
-        .Method("EventAnimationSoundShootSilkSpider", &PlayerAction::EventAnimationSoundShootSilkSpider)
-        .Method("ControlPlayer_eventButonEventTap", &PlayerAction::ControlPlayer_eventButonEventTap))
+SILKLINE_COMPONENT(PlayerAction) {
+    SILKLINE_FIELD(tfPointAttackUp);
+    SILKLINE_FIELD(tfPointAttackDown);
+    SILKLINE_FIELD(aCPlayerIdle);
+    SILKLINE_FIELD(aCPlayerWalk);
+    SILKLINE_FIELD(aCPlayerRun);
+    SILKLINE_FIELD(aCPlayerJump);
+    SILKLINE_FIELD(aCPlayerShootSilkSprider);
+    SILKLINE_RUNTIME(playerProperty);
+    SILKLINE_RUNTIME(playerCheckPointManager);
+    SILKLINE_RUNTIME(velocityX);
+    SILKLINE_RUNTIME(velocityY);
+    SILKLINE_RUNTIME(rig);
+    SILKLINE_RUNTIME(animator);
+    SILKLINE_METHOD(ResetPlayer);
+    SILKLINE_METHOD(EventAnimationShootSpiderSilkUp);
+    SILKLINE_METHOD(EventAnimationShootSpiderSilkDown);
+    SILKLINE_METHOD(EventAnimationHangSpiderSilkUp);
+    SILKLINE_METHOD(EventAnimationHangSpiderSilkDown);
+    SILKLINE_METHOD(EventAnimationSoundIdle);
+    SILKLINE_METHOD(EventAnimationSoundWalk);
+    SILKLINE_METHOD(EventAnimationSoundRun);
+    SILKLINE_METHOD(EventAnimationSoundJump);
+    SILKLINE_METHOD(EventAnimationSoundShootSilkSpider);
+    SILKLINE_METHOD(ControlPlayer_eventButonEventTap);
+}
 
 }  // namespace silkline

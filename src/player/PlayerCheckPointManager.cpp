@@ -3,7 +3,7 @@
 #include "core/ICollisionObject.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/Guides.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/HeroServices.hpp"
 #include "player/PlayerManager.hpp"
@@ -177,30 +177,29 @@ void PlayerCheckPointManager::OnDrawGuides() {
         engine::guides::Line(r.origin, r.origin + r.direction * limitCheck, {0, 1, 0, 1});
 }
 
-SILKLINE_COMPONENT(
-    PlayerCheckPointManager,
-    t.Base<BehaviourSample>()
-        .Field("limitCheck", &PlayerCheckPointManager::limitCheck)
-        .Runtime("isCheckDirectionForward", &PlayerCheckPointManager::isCheckDirectionForward)
-        .Runtime("isCheckDirectionBelow", &PlayerCheckPointManager::isCheckDirectionBelow)
-        .Runtime("isCheckDirectionUpper", &PlayerCheckPointManager::isCheckDirectionUpper)
-        .Runtime("listCheckObjectUpperNew", &PlayerCheckPointManager::listCheckObjectUpperNew)
-        .Runtime("listCheckObjectUpperOld", &PlayerCheckPointManager::listCheckObjectUpperOld)
-        .Runtime("listCheckObjectForwardNew", &PlayerCheckPointManager::listCheckObjectForwardNew)
-        .Runtime("listCheckObjectForwardOld", &PlayerCheckPointManager::listCheckObjectForwardOld)
-        .Runtime("listCheckObjectBelowNew", &PlayerCheckPointManager::listCheckObjectBelowNew)
-        .Runtime("listCheckObjectBelowOld", &PlayerCheckPointManager::listCheckObjectBelowOld)
-        .Runtime("sizeBox", &PlayerCheckPointManager::sizeBox)
-        .Runtime("centerBox", &PlayerCheckPointManager::centerBox)
-        .Runtime("sizePlayer", &PlayerCheckPointManager::sizePlayer)
-        .Runtime("delta_X", &PlayerCheckPointManager::delta_X)
-        .Runtime("delta_Y", &PlayerCheckPointManager::delta_Y)
-        .Runtime("dir", &PlayerCheckPointManager::dir)
-        .Runtime("localRayX", &PlayerCheckPointManager::localRayX)
-        .Runtime("localRayY", &PlayerCheckPointManager::localRayY)
-        .Runtime("localPlayer", &PlayerCheckPointManager::localPlayer)
-        .Runtime("boxCollider", &PlayerCheckPointManager::boxCollider)
-        .Method("UpdatePropertyBoxCollider", &PlayerCheckPointManager::UpdatePropertyBoxCollider)
-        .Method("UpdateSizePlayer", &PlayerCheckPointManager::UpdateSizePlayer))
+SILKLINE_COMPONENT(PlayerCheckPointManager) {
+    SILKLINE_FIELD(limitCheck);
+    SILKLINE_RUNTIME(isCheckDirectionForward);
+    SILKLINE_RUNTIME(isCheckDirectionBelow);
+    SILKLINE_RUNTIME(isCheckDirectionUpper);
+    SILKLINE_RUNTIME(listCheckObjectUpperNew);
+    SILKLINE_RUNTIME(listCheckObjectUpperOld);
+    SILKLINE_RUNTIME(listCheckObjectForwardNew);
+    SILKLINE_RUNTIME(listCheckObjectForwardOld);
+    SILKLINE_RUNTIME(listCheckObjectBelowNew);
+    SILKLINE_RUNTIME(listCheckObjectBelowOld);
+    SILKLINE_RUNTIME(sizeBox);
+    SILKLINE_RUNTIME(centerBox);
+    SILKLINE_RUNTIME(sizePlayer);
+    SILKLINE_RUNTIME(delta_X);
+    SILKLINE_RUNTIME(delta_Y);
+    SILKLINE_RUNTIME(dir);
+    SILKLINE_RUNTIME(localRayX);
+    SILKLINE_RUNTIME(localRayY);
+    SILKLINE_RUNTIME(localPlayer);
+    SILKLINE_RUNTIME(boxCollider);
+    SILKLINE_METHOD(UpdatePropertyBoxCollider);
+    SILKLINE_METHOD(UpdateSizePlayer);
+}
 
 }  // namespace silkline

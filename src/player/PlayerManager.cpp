@@ -1,6 +1,7 @@
 #include "player/PlayerManager.hpp"
 
-#include "platform/scene/Registry.hpp"
+#include "core/ReadOnlyFields.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/HeroServices.hpp"
 #include "player/PlayerAction.hpp"
 #include "player/PlayerProperty.hpp"
@@ -8,12 +9,8 @@
 
 namespace silkline {
 
-SILKLINE_ENUM(PlayerState, {"Idle", PlayerState::Idle}, {"Run", PlayerState::Run},
-              {"Jump", PlayerState::Jump}, {"JumpRun", PlayerState::JumpRun},
-              {"HangSilk", PlayerState::HangSilk}, {"LoseControl", PlayerState::LoseControl},
-              {"Died", PlayerState::Died})
-SILKLINE_ENUM(BodyParts, {"Null", BodyParts::Null}, {"Character", BodyParts::Character},
-              {"SpriderSilk", BodyParts::SpriderSilk})
+SILKLINE_ENUM(PlayerState, Idle, Run, Jump, JumpRun, HangSilk, LoseControl, Died)
+SILKLINE_ENUM(BodyParts, Null, Character, SpriderSilk)
 
 void PlayerManager::OnCreate() {
     Singleton<PlayerManager>::OnCreate();
@@ -66,15 +63,16 @@ void PlayerManager::PlayerEndLoseControl() {
     playerState = PlayerState::Idle;
 }
 
-SILKLINE_COMPONENT(PlayerManager, t.Base<BehaviourSample>()
-                                      .Runtime("playerState", &PlayerManager::playerState)
-                                      .Field("objCharacter", &PlayerManager::objCharacter)
-                                      .Runtime("tfPlayer", &PlayerManager::tfPlayer)
-                                      .Runtime("playerProperty", &PlayerManager::playerProperty)
-                                      .Runtime("playerAction", &PlayerManager::playerAction)
-                                      .Field("spiderSilk", &PlayerManager::spiderSilk)
-                                      .Method("PlayReset", &PlayerManager::PlayReset)
-                                      .Method("PlayerLoseControl", &PlayerManager::PlayerLoseControl)
-                                      .Method("PlayerEndLoseControl", &PlayerManager::PlayerEndLoseControl))
+SILKLINE_COMPONENT(PlayerManager) {
+    SILKLINE_RUNTIME(playerState);
+    SILKLINE_FIELD(objCharacter);
+    SILKLINE_RUNTIME(tfPlayer);
+    SILKLINE_RUNTIME(playerProperty);
+    SILKLINE_RUNTIME(playerAction);
+    SILKLINE_FIELD(spiderSilk);
+    SILKLINE_METHOD(PlayReset);
+    SILKLINE_METHOD(PlayerLoseControl);
+    SILKLINE_METHOD(PlayerEndLoseControl);
+}
 
 }  // namespace silkline

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
 #include "player/EffectItemsEnergy.hpp"
 #include "player/EffectItemsMagnet.hpp"
@@ -182,36 +182,36 @@ void PlayerProperty::ChangSizePlayer() {
     engine::LogInfo("physical van con 1 cai");
 }
 
-SILKLINE_COMPONENT(PlayerProperty,
-                   t.Base<BehaviourSample>()
-                       .Field("Hp", &PlayerProperty::Hp)
-                       .Field("speedMove", &PlayerProperty::speedMove)
-                       .Field("forceJump", &PlayerProperty::forceJump)
-                       .Field("damageCollision", &PlayerProperty::damageCollision)
-                       .Field("damageCollisionForward", &PlayerProperty::damageCollisionForward)
-                       .Field("damageCollisionUpper", &PlayerProperty::damageCollisionUpper)
-                       .Field("damageCollisionBelow", &PlayerProperty::damageCollisionBelow)
-                       .Field("damageBullet", &PlayerProperty::damageBullet)
-                       .Runtime("hpCurrent", &PlayerProperty::hpCurrent)
-                       .Field("objItemsShield", &PlayerProperty::objItemsShield)
-                       .Field("objItemsEnergy", &PlayerProperty::objItemsEnergy)
-                       .Field("objItemsMagnet", &PlayerProperty::objItemsMagnet)
-                       .Field("aCResetPlayer", &PlayerProperty::aCResetPlayer)
-                       .Field("aCLossHp", &PlayerProperty::aCLossHp)
-                       .Field("aCDie", &PlayerProperty::aCDie)
-                       .Runtime("rateSpeedCurrent", &PlayerProperty::rateSpeedCurrent)
-                       .Runtime("listChangeRateSpeed", &PlayerProperty::listChangeRateSpeed)
-                       .Runtime("rateJumpCurrent", &PlayerProperty::rateJumpCurrent)
-                       .Runtime("listChangeRateJump", &PlayerProperty::listChangeRateJump)
-                       .Runtime("animator", &PlayerProperty::animator)
-                       .Method("ResetPlayer", &PlayerProperty::ResetPlayer)
-                       .Method("LossHp", &PlayerProperty::LossHp)
-                       .Method("PlussHp", &PlayerProperty::PlussHp)
-                       .Method("StartEffectShield", &PlayerProperty::StartEffectShield)
-                       .Method("StopEffectShield", &PlayerProperty::StopEffectShield)
-                       .Method("StartEffectItemsEnergy", &PlayerProperty::StartEffectItemsEnergy)
-                       .Method("StopEffectItemsEnergy", &PlayerProperty::StopEffectItemsEnergy)
-                       .Method("StopEffectItemsMagnet", &PlayerProperty::StopEffectItemsMagnet)
-                       .Method("ChangSizePlayer", &PlayerProperty::ChangSizePlayer))
+SILKLINE_COMPONENT(PlayerProperty) {
+    SILKLINE_FIELD(Hp);
+    SILKLINE_FIELD(speedMove);
+    SILKLINE_FIELD(forceJump);
+    SILKLINE_FIELD(damageCollision);
+    SILKLINE_FIELD(damageCollisionForward);
+    SILKLINE_FIELD(damageCollisionUpper);
+    SILKLINE_FIELD(damageCollisionBelow);
+    SILKLINE_FIELD(damageBullet);
+    SILKLINE_RUNTIME(hpCurrent);
+    SILKLINE_FIELD(objItemsShield);
+    SILKLINE_FIELD(objItemsEnergy);
+    SILKLINE_FIELD(objItemsMagnet);
+    SILKLINE_FIELD(aCResetPlayer);
+    SILKLINE_FIELD(aCLossHp);
+    SILKLINE_FIELD(aCDie);
+    SILKLINE_RUNTIME(rateSpeedCurrent);
+    SILKLINE_RUNTIME(listChangeRateSpeed);
+    SILKLINE_RUNTIME(rateJumpCurrent);
+    SILKLINE_RUNTIME(listChangeRateJump);
+    SILKLINE_RUNTIME(animator);
+    SILKLINE_METHOD(ResetPlayer);
+    SILKLINE_METHOD(LossHp);
+    SILKLINE_METHOD(PlussHp);
+    SILKLINE_METHOD(StartEffectShield);
+    SILKLINE_METHOD(StopEffectShield);
+    SILKLINE_METHOD(StartEffectItemsEnergy);
+    SILKLINE_METHOD(StopEffectItemsEnergy);
+    SILKLINE_METHOD(StopEffectItemsMagnet);
+    SILKLINE_METHOD(ChangSizePlayer);
+}
 
 }  // namespace silkline

@@ -1,7 +1,7 @@
 #include "player/SpiderSilk.hpp"
 
 #include "core/IObjectDamage.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/HeroServices.hpp"
@@ -135,16 +135,17 @@ void SpiderSilk::EndEventShootSpriderSilk() {
     if (PlayerManager* pm = PlayerManager::instance.Get()) pm->playerState = PlayerState::Jump;
 }
 
-SILKLINE_COMPONENT(SpiderSilk, t.Base<BehaviourSample>()
-                                   .Field("speedMoveShootSilk", &SpiderSilk::speedMoveShootSilk)
-                                   .Field("speedMoveAstringent", &SpiderSilk::speedMoveAstringent)
-                                   .Field("lenghtMaxSilk", &SpiderSilk::lenghtMaxSilk)
-                                   .Runtime("isSpiderSilkMove", &SpiderSilk::isSpiderSilkMove)
-                                   .Runtime("tfPointShoot", &SpiderSilk::tfPointShoot)
-                                   .Runtime("isSilkGrip", &SpiderSilk::isSilkGrip)
-                                   .Runtime("localMoveTarget", &SpiderSilk::localMoveTarget)
-                                   .Runtime("timeHangSilk", &SpiderSilk::timeHangSilk)
-                                   .Runtime("lineRenderer", &SpiderSilk::lineRenderer)
-                                   .Method("EndEventShootSpriderSilk", &SpiderSilk::EndEventShootSpriderSilk))
+SILKLINE_COMPONENT(SpiderSilk) {
+    SILKLINE_FIELD(speedMoveShootSilk);
+    SILKLINE_FIELD(speedMoveAstringent);
+    SILKLINE_FIELD(lenghtMaxSilk);
+    SILKLINE_RUNTIME(isSpiderSilkMove);
+    SILKLINE_RUNTIME(tfPointShoot);
+    SILKLINE_RUNTIME(isSilkGrip);
+    SILKLINE_RUNTIME(localMoveTarget);
+    SILKLINE_RUNTIME(timeHangSilk);
+    SILKLINE_RUNTIME(lineRenderer);
+    SILKLINE_METHOD(EndEventShootSpriderSilk);
+}
 
 }  // namespace silkline

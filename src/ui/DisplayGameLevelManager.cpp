@@ -1,7 +1,8 @@
 #include "ui/DisplayGameLevelManager.hpp"
 
+#include "core/ReadOnlyFields.hpp"
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/ControlPlayer.hpp"
 #include "ui/DisplayGamePause.hpp"
 #include "ui/DisplayGameResult.hpp"
@@ -23,12 +24,12 @@ void DisplayGameLevelManager::OnCreate() {
     displayGamePause = engine::Handle<DisplayGamePause>(hub.GetComponentInChildren<DisplayGamePause>(true));
 }
 
-SILKLINE_COMPONENT(DisplayGameLevelManager,
-                   t.Base<BehaviourSample>()
-                       .Runtime("controlPlayer", &DisplayGameLevelManager::controlPlayer)
-                       .Runtime("displayPropertyPlayer", &DisplayGameLevelManager::displayPropertyPlayer)
-                       .Runtime("displayGameResult", &DisplayGameLevelManager::displayGameResult)
-                       .Runtime("displayLoadGame", &DisplayGameLevelManager::displayLoadGame)
-                       .Runtime("displayGamePause", &DisplayGameLevelManager::displayGamePause))
+SILKLINE_COMPONENT(DisplayGameLevelManager) {
+    SILKLINE_RUNTIME(controlPlayer);
+    SILKLINE_RUNTIME(displayPropertyPlayer);
+    SILKLINE_RUNTIME(displayGameResult);
+    SILKLINE_RUNTIME(displayLoadGame);
+    SILKLINE_RUNTIME(displayGamePause);
+}
 
 }  // namespace silkline

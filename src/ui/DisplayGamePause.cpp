@@ -2,7 +2,7 @@
 
 #include "game/GameManager.hpp"
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "ui/ScreenServices.hpp"
 #include "ui/UiPanels.hpp"
 
@@ -72,20 +72,20 @@ void DisplayGamePause::EventButtonSoundFX() {
     ShowSwitch(imageButtonSoundFX.Get(), screens::GetSoundFX(), spriteOnSoundFX, spriteOffSoundFX);
 }
 
-SILKLINE_COMPONENT(DisplayGamePause,
-                   t.Base<BehaviourSample>()
-                       .Field("imageButtonSoundBG", &DisplayGamePause::imageButtonSoundBG)
-                       .Field("spriteOnSoundBG", &DisplayGamePause::spriteOnSoundBG)
-                       .Field("spriteOffSoundBG", &DisplayGamePause::spriteOffSoundBG)
-                       .Field("imageButtonSoundFX", &DisplayGamePause::imageButtonSoundFX)
-                       .Field("spriteOnSoundFX", &DisplayGamePause::spriteOnSoundFX)
-                       .Field("spriteOffSoundFX", &DisplayGamePause::spriteOffSoundFX)
-                       .Runtime("canvasGroup", &DisplayGamePause::canvasGroup)
-                       .Method("GamePause", &DisplayGamePause::GamePause)
-                       .Method("EventButtonPlay", &DisplayGamePause::EventButtonPlay)
-                       .Method("EventButtonHome", &DisplayGamePause::EventButtonHome)
-                       .Method("EventButtonResetLevel", &DisplayGamePause::EventButtonResetLevel)
-                       .Method("EventButtonSoundBG", &DisplayGamePause::EventButtonSoundBG)
-                       .Method("EventButtonSoundFX", &DisplayGamePause::EventButtonSoundFX))
+SILKLINE_COMPONENT(DisplayGamePause) {
+    SILKLINE_FIELD(imageButtonSoundBG);
+    SILKLINE_FIELD(spriteOnSoundBG);
+    SILKLINE_FIELD(spriteOffSoundBG);
+    SILKLINE_FIELD(imageButtonSoundFX);
+    SILKLINE_FIELD(spriteOnSoundFX);
+    SILKLINE_FIELD(spriteOffSoundFX);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(GamePause);
+    SILKLINE_METHOD(EventButtonPlay);
+    SILKLINE_METHOD(EventButtonHome);
+    SILKLINE_METHOD(EventButtonResetLevel);
+    SILKLINE_METHOD(EventButtonSoundBG);
+    SILKLINE_METHOD(EventButtonSoundFX);
+}
 
 }  // namespace silkline

@@ -1,7 +1,7 @@
 #include "ui/DisplayGameResult.hpp"
 
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "ui/GameResultGameFinish.hpp"
 #include "ui/GameResultGameLose.hpp"
 #include "ui/GameResultGameOver.hpp"
@@ -58,16 +58,16 @@ void DisplayGameResult::HideDisplayGamOver() {
     if (auto* p = gameOver.Get()) p->Hide();
 }
 
-SILKLINE_COMPONENT(DisplayGameResult,
-                   t.Base<BehaviourSample>()
-                       .Runtime("gameLose", &DisplayGameResult::gameLose)
-                       .Runtime("gameFinish", &DisplayGameResult::gameFinish)
-                       .Runtime("gameOver", &DisplayGameResult::gameOver)
-                       .Runtime("canvasGroup", &DisplayGameResult::canvasGroup)
-                       .Method("ShowDisplayGameOver", &DisplayGameResult::ShowDisplayGameOver)
-                       .Method("ShowDisplayGameLose", &DisplayGameResult::ShowDisplayGameLose)
-                       .Method("HideDisplayGameFinish", &DisplayGameResult::HideDisplayGameFinish)
-                       .Method("HideDisplayGamLose", &DisplayGameResult::HideDisplayGamLose)
-                       .Method("HideDisplayGamOver", &DisplayGameResult::HideDisplayGamOver))
+SILKLINE_COMPONENT(DisplayGameResult) {
+    SILKLINE_RUNTIME(gameLose);
+    SILKLINE_RUNTIME(gameFinish);
+    SILKLINE_RUNTIME(gameOver);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(ShowDisplayGameOver);
+    SILKLINE_METHOD(ShowDisplayGameLose);
+    SILKLINE_METHOD(HideDisplayGameFinish);
+    SILKLINE_METHOD(HideDisplayGamLose);
+    SILKLINE_METHOD(HideDisplayGamOver);
+}
 
 }  // namespace silkline

@@ -2,7 +2,7 @@
 
 #include "level/GameLevelManager.hpp"
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayLoadGame.hpp"
 #include "ui/UiPanels.hpp"
@@ -30,11 +30,11 @@ void DisplayLoadCheckPoint::PlayGame() {
     DisplayLoadGame::PlayGameAndHide(Object());
 }
 
-SILKLINE_COMPONENT(DisplayLoadCheckPoint,
-                   t.Base<BehaviourSample>()
-                       .Field("textLife", &DisplayLoadCheckPoint::textLife)
-                       .Runtime("canvasGroup", &DisplayLoadCheckPoint::canvasGroup)
-                       .Method("ShowDisplayPlayLevel", &DisplayLoadCheckPoint::ShowDisplayPlayLevel)
-                       .Method("PlayGame", &DisplayLoadCheckPoint::PlayGame))
+SILKLINE_COMPONENT(DisplayLoadCheckPoint) {
+    SILKLINE_FIELD(textLife);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(ShowDisplayPlayLevel);
+    SILKLINE_METHOD(PlayGame);
+}
 
 }  // namespace silkline

@@ -2,7 +2,7 @@
 
 #include "level/GameLevelManager.hpp"
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayLoadCheckPoint.hpp"
 #include "ui/DisplayPlayLevelGame.hpp"
@@ -45,13 +45,13 @@ void DisplayLoadGame::PlayGameAndHide(engine::GameObject& panel) {
     if (load != nullptr) load->OffDisplayLoadGame();
 }
 
-SILKLINE_COMPONENT(DisplayLoadGame,
-                   t.Base<BehaviourSample>()
-                       .Field("displayPlayLevelGame", &DisplayLoadGame::displayPlayLevelGame)
-                       .Field("displayLoadCheckPoint", &DisplayLoadGame::displayLoadCheckPoint)
-                       .Runtime("canvasGroup", &DisplayLoadGame::canvasGroup)
-                       .Method("ShowDisplayPlayLevelGame", &DisplayLoadGame::ShowDisplayPlayLevelGame)
-                       .Method("ShowDisplayLoadingCheckPoint", &DisplayLoadGame::ShowDisplayLoadingCheckPoint)
-                       .Method("OffDisplayLoadGame", &DisplayLoadGame::OffDisplayLoadGame))
+SILKLINE_COMPONENT(DisplayLoadGame) {
+    SILKLINE_FIELD(displayPlayLevelGame);
+    SILKLINE_FIELD(displayLoadCheckPoint);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(ShowDisplayPlayLevelGame);
+    SILKLINE_METHOD(ShowDisplayLoadingCheckPoint);
+    SILKLINE_METHOD(OffDisplayLoadGame);
+}
 
 }  // namespace silkline

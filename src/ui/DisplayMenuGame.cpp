@@ -5,6 +5,7 @@
 #include "game/GameManager.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/UIGroup.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
@@ -69,22 +70,22 @@ void DisplayMenuGame::ShowSwitchSoundFX() {
     image->sprite = screens::GetSoundFX() ? spriteOnSoundFX : spriteOffSoundFX;
 }
 
-SILKLINE_COMPONENT(DisplayMenuGame,
-                   t.Base<BehaviourSample>()
-                       .Field("textGold", &DisplayMenuGame::textGold)
-                       .Field("imageButtonSoundBG", &DisplayMenuGame::imageButtonSoundBG)
-                       .Field("spriteOnSoundBG", &DisplayMenuGame::spriteOnSoundBG)
-                       .Field("spriteOffSoundBG", &DisplayMenuGame::spriteOffSoundBG)
-                       .Field("imageButtonSoundFX", &DisplayMenuGame::imageButtonSoundFX)
-                       .Field("spriteOnSoundFX", &DisplayMenuGame::spriteOnSoundFX)
-                       .Field("spriteOffSoundFX", &DisplayMenuGame::spriteOffSoundFX)
-                       .Field("aCMenu", &DisplayMenuGame::aCMenu)
-                       .Runtime("canvasGroup", &DisplayMenuGame::canvasGroup)
-                       .Method("OnDisplayMenuGame", &DisplayMenuGame::OnDisplayMenuGame)
-                       .Method("OffDisplayMenuGame", &DisplayMenuGame::OffDisplayMenuGame)
-                       .Method("EventButtonPlayGame", &DisplayMenuGame::EventButtonPlayGame)
-                       .Method("EventButtonSoundBG", &DisplayMenuGame::EventButtonSoundBG)
-                       .Method("EventButtonSoundFX", &DisplayMenuGame::EventButtonSoundFX)
-                       .Method("EventButtonResetData", &DisplayMenuGame::EventButtonResetData))
+SILKLINE_COMPONENT(DisplayMenuGame) {
+    SILKLINE_FIELD(textGold);
+    SILKLINE_FIELD(imageButtonSoundBG);
+    SILKLINE_FIELD(spriteOnSoundBG);
+    SILKLINE_FIELD(spriteOffSoundBG);
+    SILKLINE_FIELD(imageButtonSoundFX);
+    SILKLINE_FIELD(spriteOnSoundFX);
+    SILKLINE_FIELD(spriteOffSoundFX);
+    SILKLINE_FIELD(aCMenu);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(OnDisplayMenuGame);
+    SILKLINE_METHOD(OffDisplayMenuGame);
+    SILKLINE_METHOD(EventButtonPlayGame);
+    SILKLINE_METHOD(EventButtonSoundBG);
+    SILKLINE_METHOD(EventButtonSoundFX);
+    SILKLINE_METHOD(EventButtonResetData);
+}
 
 }  // namespace silkline

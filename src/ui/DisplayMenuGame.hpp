@@ -5,7 +5,7 @@
 
 #include "core/BehaviourSample.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/AssetRef.hpp"
 #include "platform/render/Sprite.hpp"
 #include "ui/MenuServices.hpp"
 

@@ -6,7 +6,7 @@
 #include "level/GameLevelManager.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayLoadGame.hpp"
 #include "ui/UiPanels.hpp"
@@ -58,12 +58,12 @@ void DisplayPlayLevelGame::HideDisplayLevelGame() {
     ui::SetAlpha(canvasGroup.Get(), 0);
 }
 
-SILKLINE_COMPONENT(DisplayPlayLevelGame,
-                   t.Base<BehaviourSample>()
-                       .Runtime("canvasGroup", &DisplayPlayLevelGame::canvasGroup)
-                       .Runtime("animator", &DisplayPlayLevelGame::animator)
-                       .Field("textLevel", &DisplayPlayLevelGame::textLevel)
-                       .Method("ShowDisplayPlayLevel", &DisplayPlayLevelGame::ShowDisplayPlayLevel)
-                       .Method("HideDisplayLevelGame", &DisplayPlayLevelGame::HideDisplayLevelGame))
+SILKLINE_COMPONENT(DisplayPlayLevelGame) {
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_RUNTIME(animator);
+    SILKLINE_FIELD(textLevel);
+    SILKLINE_METHOD(ShowDisplayPlayLevel);
+    SILKLINE_METHOD(HideDisplayLevelGame);
+}
 
 }  // namespace silkline

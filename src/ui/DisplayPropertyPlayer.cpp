@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayGamePause.hpp"
@@ -66,24 +66,24 @@ void DisplayPropertyPlayer::GamePause() {
     hub->displayGamePause.Get()->GamePause();
 }
 
-SILKLINE_COMPONENT(DisplayPropertyPlayer,
-                   t.Base<BehaviourSample>()
-                       .Field("textLife", &DisplayPropertyPlayer::textLife)
-                       .Field("imageHP", &DisplayPropertyPlayer::imageHP)
-                       .Field("speedEffectHp", &DisplayPropertyPlayer::speedEffectHp)
-                       .Field("textGold", &DisplayPropertyPlayer::textGold)
-                       .Field("textPoint", &DisplayPropertyPlayer::textPoint)
-                       .Runtime("isEffectHealth", &DisplayPropertyPlayer::isEffectHealth)
-                       .Runtime("hpMax", &DisplayPropertyPlayer::hpMax)
-                       .Runtime("hpCurrent", &DisplayPropertyPlayer::hpCurrent)
-                       .Runtime("hpFirstEffect", &DisplayPropertyPlayer::hpFirstEffect)
-                       .Runtime("canvasGroup", &DisplayPropertyPlayer::canvasGroup)
-                       .Method("OnDisplayPropertyPlayer", &DisplayPropertyPlayer::OnDisplayPropertyPlayer)
-                       .Method("OffDisplayPropertyPlayer", &DisplayPropertyPlayer::OffDisplayPropertyPlayer)
-                       .Method("ShowGold", &DisplayPropertyPlayer::ShowGold)
-                       .Method("ShowPoint", &DisplayPropertyPlayer::ShowPoint)
-                       .Method("ShowLife", &DisplayPropertyPlayer::ShowLife)
-                       .Method("GamePause", &DisplayPropertyPlayer::GamePause)
-                       .Method("ShopGame", &DisplayPropertyPlayer::ShopGame))
+SILKLINE_COMPONENT(DisplayPropertyPlayer) {
+    SILKLINE_FIELD(textLife);
+    SILKLINE_FIELD(imageHP);
+    SILKLINE_FIELD(speedEffectHp);
+    SILKLINE_FIELD(textGold);
+    SILKLINE_FIELD(textPoint);
+    SILKLINE_RUNTIME(isEffectHealth);
+    SILKLINE_RUNTIME(hpMax);
+    SILKLINE_RUNTIME(hpCurrent);
+    SILKLINE_RUNTIME(hpFirstEffect);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(OnDisplayPropertyPlayer);
+    SILKLINE_METHOD(OffDisplayPropertyPlayer);
+    SILKLINE_METHOD(ShowGold);
+    SILKLINE_METHOD(ShowPoint);
+    SILKLINE_METHOD(ShowLife);
+    SILKLINE_METHOD(GamePause);
+    SILKLINE_METHOD(ShopGame);
+}
 
 }  // namespace silkline

@@ -5,6 +5,7 @@
 #include "game/GameManager.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/UIGroup.hpp"
 #include "platform/ui/UIRect.hpp"
 #include "platform/ui/UIText.hpp"
@@ -130,17 +131,17 @@ void DisplaySelectionLevel::EventButtonHome() {
     if (MenuGameManager* manager = MenuGameManager::instance.Get()) manager->ShowDisplayMenuGame();
 }
 
-SILKLINE_COMPONENT(DisplaySelectionLevel,
-                   t.Base<BehaviourSample>()
-                       .Field("objContainAllLevel", &DisplaySelectionLevel::objContainAllLevel)
-                       .Field("aCSelectionMap", &DisplaySelectionLevel::aCSelectionMap)
-                       .Field("objLevelButton", &DisplaySelectionLevel::objLevelButton)
-                       .Field("listNotificationLevel", &DisplaySelectionLevel::listNotificationLevel)
-                       .Runtime("listLevelProperty", &DisplaySelectionLevel::listLevelProperty)
-                       .Runtime("canvasGroup", &DisplaySelectionLevel::canvasGroup)
-                       .Method("OnDisplaySelectionLevel", &DisplaySelectionLevel::OnDisplaySelectionLevel)
-                       .Method("OffDisplaySelectionLevel", &DisplaySelectionLevel::OffDisplaySelectionLevel)
-                       .Method("UpdateProperyAllLevel", &DisplaySelectionLevel::UpdateProperyAllLevel)
-                       .Method("EventButtonHome", &DisplaySelectionLevel::EventButtonHome))
+SILKLINE_COMPONENT(DisplaySelectionLevel) {
+    SILKLINE_FIELD(objContainAllLevel);
+    SILKLINE_FIELD(aCSelectionMap);
+    SILKLINE_FIELD(objLevelButton);
+    SILKLINE_FIELD(listNotificationLevel);
+    SILKLINE_RUNTIME(listLevelProperty);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(OnDisplaySelectionLevel);
+    SILKLINE_METHOD(OffDisplaySelectionLevel);
+    SILKLINE_METHOD(UpdateProperyAllLevel);
+    SILKLINE_METHOD(EventButtonHome);
+}
 
 }  // namespace silkline

@@ -17,8 +17,8 @@
 #include "core/BehaviourSample.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/scene/Registry.hpp"
 #include "ui/MenuServices.hpp"
+#include "platform/scene/TemplateRef.hpp"
 
 namespace engine {
 class UIGroup;

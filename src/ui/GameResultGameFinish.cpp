@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/GameManager.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
 #include "ui/ResultButtons.hpp"
 #include "ui/UiPanels.hpp"
@@ -65,23 +65,23 @@ void GameResultGameFinish::EventButtonNextLevel() {
     ui::LoadNextLevel();
 }
 
-SILKLINE_COMPONENT(GameResultGameFinish,
-                   t.Base<BehaviourSample>()
-                       .Field("speedEffect", &GameResultGameFinish::speedEffect)
-                       .Field("textPoint", &GameResultGameFinish::textPoint)
-                       .Field("textCoin", &GameResultGameFinish::textCoin)
-                       .Field("imageStar_1", &GameResultGameFinish::imageStar_1)
-                       .Field("imageStar_2", &GameResultGameFinish::imageStar_2)
-                       .Field("imageStar_3", &GameResultGameFinish::imageStar_3)
-                       .Field("spriteStarLight", &GameResultGameFinish::spriteStarLight)
-                       .Field("spriteStarDask", &GameResultGameFinish::spriteStarDask)
-                       .Field("objButtonNextLevel", &GameResultGameFinish::objButtonNextLevel)
-                       .Runtime("isEffect", &GameResultGameFinish::isEffect)
-                       .Runtime("pointCurrent", &GameResultGameFinish::pointCurrent)
-                       .Runtime("pointMax", &GameResultGameFinish::pointMax)
-                       .Runtime("canvasGroup", &GameResultGameFinish::canvasGroup)
-                       .Method("EventButtonHome", &GameResultGameFinish::EventButtonHome)
-                       .Method("EventButtonResetLevel", &GameResultGameFinish::EventButtonResetLevel)
-                       .Method("EventButtonNextLevel", &GameResultGameFinish::EventButtonNextLevel))
+SILKLINE_COMPONENT(GameResultGameFinish) {
+    SILKLINE_FIELD(speedEffect);
+    SILKLINE_FIELD(textPoint);
+    SILKLINE_FIELD(textCoin);
+    SILKLINE_FIELD(imageStar_1);
+    SILKLINE_FIELD(imageStar_2);
+    SILKLINE_FIELD(imageStar_3);
+    SILKLINE_FIELD(spriteStarLight);
+    SILKLINE_FIELD(spriteStarDask);
+    SILKLINE_FIELD(objButtonNextLevel);
+    SILKLINE_RUNTIME(isEffect);
+    SILKLINE_RUNTIME(pointCurrent);
+    SILKLINE_RUNTIME(pointMax);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(EventButtonHome);
+    SILKLINE_METHOD(EventButtonResetLevel);
+    SILKLINE_METHOD(EventButtonNextLevel);
+}
 
 }  // namespace silkline

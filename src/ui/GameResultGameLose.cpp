@@ -2,7 +2,7 @@
 
 #include "level/GameLevelManager.hpp"
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "ui/ResultButtons.hpp"
 #include "ui/UiPanels.hpp"
 
@@ -39,13 +39,13 @@ void GameResultGameLose::EventButtonPlay() {
     if (GameLevelManager* level = GameLevelManager::instance.Get()) level->LoadCheckPoint();
 }
 
-SILKLINE_COMPONENT(GameResultGameLose,
-                   t.Base<BehaviourSample>()
-                       .Field("textLife", &GameResultGameLose::textLife)
-                       .Runtime("canvasGroup", &GameResultGameLose::canvasGroup)
-                       .Method("ShowDisplayGameLose", &GameResultGameLose::ShowDisplayGameLose)
-                       .Method("EventButtonHome", &GameResultGameLose::EventButtonHome)
-                       .Method("EventButtonResetLevel", &GameResultGameLose::EventButtonResetLevel)
-                       .Method("EventButtonPlay", &GameResultGameLose::EventButtonPlay))
+SILKLINE_COMPONENT(GameResultGameLose) {
+    SILKLINE_FIELD(textLife);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(ShowDisplayGameLose);
+    SILKLINE_METHOD(EventButtonHome);
+    SILKLINE_METHOD(EventButtonResetLevel);
+    SILKLINE_METHOD(EventButtonPlay);
+}
 
 }  // namespace silkline

@@ -1,6 +1,6 @@
 #include "ui/GameResultGameOver.hpp"
 
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "ui/ResultButtons.hpp"
 #include "ui/UiPanels.hpp"
 
@@ -31,14 +31,14 @@ void GameResultGameOver::EventButtonResetLevel() {
     ui::ReloadThisLevel();
 }
 
-SILKLINE_COMPONENT(GameResultGameOver,
-                   t.Base<BehaviourSample>()
-                       .Field("textPoint", &GameResultGameOver::textPoint)
-                       .Field("objButtonNextLevel", &GameResultGameOver::objButtonNextLevel)
-                       .Runtime("canvasGroup", &GameResultGameOver::canvasGroup)
-                       .Method("ShowDisplayGameOver", &GameResultGameOver::ShowDisplayGameOver)
-                       .Method("EventButtonNextLevel", &GameResultGameOver::EventButtonNextLevel)
-                       .Method("EventButtonHome", &GameResultGameOver::EventButtonHome)
-                       .Method("EventButtonResetLevel", &GameResultGameOver::EventButtonResetLevel))
+SILKLINE_COMPONENT(GameResultGameOver) {
+    SILKLINE_FIELD(textPoint);
+    SILKLINE_FIELD(objButtonNextLevel);
+    SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_METHOD(ShowDisplayGameOver);
+    SILKLINE_METHOD(EventButtonNextLevel);
+    SILKLINE_METHOD(EventButtonHome);
+    SILKLINE_METHOD(EventButtonResetLevel);
+}
 
 }  // namespace silkline

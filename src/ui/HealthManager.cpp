@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 
@@ -21,9 +21,10 @@ void HealthManager::UpdateHealth(float hpCurrent, float hpMax) {
     bar->size.x = share;
 }
 
-SILKLINE_COMPONENT(HealthManager, t.Base<BehaviourSample>()
-                                      .Field("spriteHp", &HealthManager::spriteHp)
-                                      .Field("colorMuchHP", &HealthManager::colorMuchHP)
-                                      .Field("colorLittleHP", &HealthManager::colorLittleHP))
+SILKLINE_COMPONENT(HealthManager) {
+    SILKLINE_FIELD(spriteHp);
+    SILKLINE_FIELD(colorMuchHP);
+    SILKLINE_FIELD(colorLittleHP);
+}
 
 }  // namespace silkline

@@ -1,8 +1,9 @@
 #include "ui/MenuGameManager.hpp"
 
+#include "core/ReadOnlyFields.hpp"
 #include "game/GameManager.hpp"
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "ui/DisplayMenuGame.hpp"
 #include "ui/DisplaySelectionLevel.hpp"
 
@@ -33,10 +34,10 @@ void MenuGameManager::ShowDisplaySelectionLevel() {
         selection->OnDisplaySelectionLevel();
 }
 
-SILKLINE_COMPONENT(MenuGameManager,
-                   t.Base<BehaviourSample>()
-                       .Runtime("displayMenuGame", &MenuGameManager::displayMenuGame)
-                       .Runtime("displaySelectionLevel", &MenuGameManager::displaySelectionLevel)
-                       .Method("ShowDisplayMenuGame", &MenuGameManager::ShowDisplayMenuGame))
+SILKLINE_COMPONENT(MenuGameManager) {
+    SILKLINE_RUNTIME(displayMenuGame);
+    SILKLINE_RUNTIME(displaySelectionLevel);
+    SILKLINE_METHOD(ShowDisplayMenuGame);
+}
 
 }  // namespace silkline

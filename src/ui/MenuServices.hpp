@@ -4,7 +4,7 @@
 // sound manager. Each call does nothing when the scene lacks a sound manager.
 
 #include "platform/audio/AudioClip.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/AssetRef.hpp"
 
 namespace silkline {
 

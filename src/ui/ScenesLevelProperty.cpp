@@ -1,6 +1,7 @@
 #include "ui/ScenesLevelProperty.hpp"
 
 #include "game/GameManager.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/UIImage.hpp"
 
 namespace silkline {
@@ -31,16 +32,17 @@ void ScenesLevelProperty::ShowProperty(std::int32_t star, bool isLock) {
     }
 }
 
-SILKLINE_COMPONENT(ScenesLevelProperty, t.Base<BehaviourSample>()
-                                            .Field("nameLevel", &ScenesLevelProperty::nameLevel)
-                                            .Field("notification", &ScenesLevelProperty::notification)
-                                            .Field("bGLoadingLevel", &ScenesLevelProperty::bGLoadingLevel)
-                                            .Field("imageLevelLock", &ScenesLevelProperty::imageLevelLock)
-                                            .Field("objShowOneStar", &ScenesLevelProperty::objShowOneStar)
-                                            .Field("objShowTwoStar", &ScenesLevelProperty::objShowTwoStar)
-                                            .Field("objShowThreeStar", &ScenesLevelProperty::objShowThreeStar)
-                                            .Field("aCButtonLevel", &ScenesLevelProperty::aCButtonLevel)
-                                            .Runtime("isLockLevel", &ScenesLevelProperty::isLockLevel)
-                                            .Method("LoadingLevel", &ScenesLevelProperty::LoadingLevel))
+SILKLINE_COMPONENT(ScenesLevelProperty) {
+    SILKLINE_FIELD(nameLevel);
+    SILKLINE_FIELD(notification);
+    SILKLINE_FIELD(bGLoadingLevel);
+    SILKLINE_FIELD(imageLevelLock);
+    SILKLINE_FIELD(objShowOneStar);
+    SILKLINE_FIELD(objShowTwoStar);
+    SILKLINE_FIELD(objShowThreeStar);
+    SILKLINE_FIELD(aCButtonLevel);
+    SILKLINE_RUNTIME(isLockLevel);
+    SILKLINE_METHOD(LoadingLevel);
+}
 
 }  // namespace silkline

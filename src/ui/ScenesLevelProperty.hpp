@@ -10,7 +10,7 @@
 #include "game/LevelProperty.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/AssetRef.hpp"
 #include "platform/render/Sprite.hpp"
 #include "ui/MenuServices.hpp"
 

@@ -1,6 +1,6 @@
 #include "ui/ShowLinkGame.hpp"
 
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/host/WebOpener.hpp"
 
@@ -13,7 +13,9 @@ void ShowLinkGame::OpenLink() {
     engine::OpenWebAddress(engine::Runtime::Get(), linkGame);
 }
 
-SILKLINE_COMPONENT(ShowLinkGame,
-                   t.Field("linkGame", &ShowLinkGame::linkGame).Method("OpenLink", &ShowLinkGame::OpenLink))
+SILKLINE_COMPONENT(ShowLinkGame) {
+    SILKLINE_FIELD(linkGame);
+    SILKLINE_METHOD(OpenLink);
+}
 
 }  // namespace silkline

@@ -11,6 +11,7 @@
 #include "platform/scene/ProjectFile.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/script/Script.hpp"
 
 namespace fuzzfixtures {
@@ -45,25 +46,30 @@ public:
     engine::Handle<engine::GameObject> tip;
 };
 
-SILKLINE_ENUM(FuzzMode, {"Save", FuzzMode::Save}, {"Dynamic", FuzzMode::Dynamic})
-SILKLINE_COMPONENT(FuzzWalker, t.Field("speedMove", &FuzzWalker::speedMove)
-                                   .Field("Hp", &FuzzWalker::Hp)
-                                   .Field("small", &FuzzWalker::small)
-                                   .Field("weight", &FuzzWalker::weight)
-                                   .Field("isBoss", &FuzzWalker::isBoss)
-                                   .Field("title", &FuzzWalker::title)
-                                   .Field("size", &FuzzWalker::size)
-                                   .Field("offset", &FuzzWalker::offset)
-                                   .Field("color", &FuzzWalker::color)
-                                   .Field("mode", &FuzzWalker::mode)
-                                   .Field("tfLimitLeft", &FuzzWalker::tfLimitLeft)
-                                   .Field("partner", &FuzzWalker::partner)
-                                   .Field("objBullet", &FuzzWalker::objBullet)
-                                   .Field("listPoints", &FuzzWalker::listPoints)
-                                   .Field("listPairs", &FuzzWalker::listPairs)
-                                   .Field("listFlags", &FuzzWalker::listFlags)
-                                   .Method("LossHp", &FuzzWalker::LossHp))
-SILKLINE_COMPONENT(FuzzShield, t.Field("owner", &FuzzShield::owner).Field("tip", &FuzzShield::tip))
+SILKLINE_ENUM(FuzzMode, Save, Dynamic)
+SILKLINE_COMPONENT(FuzzWalker) {
+    SILKLINE_FIELD(speedMove);
+    SILKLINE_FIELD(Hp);
+    SILKLINE_FIELD(small);
+    SILKLINE_FIELD(weight);
+    SILKLINE_FIELD(isBoss);
+    SILKLINE_FIELD(title);
+    SILKLINE_FIELD(size);
+    SILKLINE_FIELD(offset);
+    SILKLINE_FIELD(color);
+    SILKLINE_FIELD(mode);
+    SILKLINE_FIELD(tfLimitLeft);
+    SILKLINE_FIELD(partner);
+    SILKLINE_FIELD(objBullet);
+    SILKLINE_FIELD(listPoints);
+    SILKLINE_FIELD(listPairs);
+    SILKLINE_FIELD(listFlags);
+    SILKLINE_METHOD(LossHp);
+}
+SILKLINE_COMPONENT(FuzzShield) {
+    SILKLINE_FIELD(owner);
+    SILKLINE_FIELD(tip);
+}
 
 }  // namespace fuzzfixtures
 

@@ -10,7 +10,7 @@
 #include "game/SoundManager.hpp"
 #include "platform/host/Presentation.hpp"
 #include "platform/host/PresentationParts.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/EnumNames.hpp"
 
 namespace silkline {
 namespace {

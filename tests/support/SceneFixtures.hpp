@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/AssetRef.hpp"
+#include "platform/scene/TemplateRef.hpp"
 #include "platform/object/Runtime.hpp"
-#include "platform/scene/Registry.hpp"
 #include "platform/scene/SceneFile.hpp"
 #include "support/RuntimeFixture.hpp"
 

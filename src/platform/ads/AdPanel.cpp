@@ -1,5 +1,6 @@
 #include "platform/ads/AdPanel.hpp"
 
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
@@ -11,9 +12,11 @@
 
 namespace engine {
 
-SILKLINE_ENUM(AdFormat, {"Banner", AdFormat::Banner}, {"Interstitial", AdFormat::Interstitial},
-              {"RewardedVideo", AdFormat::RewardedVideo})
-SILKLINE_COMPONENT(AdPanel, t.Field("format", &AdPanel::format).Method("Close", &AdPanel::Close))
+SILKLINE_ENUM(AdFormat, Banner, Interstitial, RewardedVideo)
+SILKLINE_COMPONENT(AdPanel) {
+    SILKLINE_FIELD(format);
+    SILKLINE_METHOD(Close);
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/Registry.hpp"
+#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace engine {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/anim/Animation.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/FieldContext.hpp"
 
 namespace engine {
 

@@ -9,13 +9,16 @@
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/Limits.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
-SILKLINE_COMPONENT(Animator, t.Field("controller", &Animator::controller)
-                                 .Field("speed", &Animator::speed)
-                                 .Method("Reset", &Animator::Reset)
-                                 .Method("SetTrigger", &Animator::SetTrigger))
+SILKLINE_COMPONENT(Animator) {
+    SILKLINE_FIELD(controller);
+    SILKLINE_FIELD(speed);
+    SILKLINE_METHOD(Reset);
+    SILKLINE_METHOD(SetTrigger);
+}
 
 namespace {
 

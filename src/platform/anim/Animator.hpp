@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/object/Component.hpp"
 #include "platform/anim/Animation.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/AssetRef.hpp"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

@@ -3,15 +3,18 @@
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
-SILKLINE_COMPONENT(AudioSource, t.Field("clip", &AudioSource::clip)
-                                    .Field("loop", &AudioSource::loop)
-                                    .Field("volume", &AudioSource::volume)
-                                    .Field("playOnBegin", &AudioSource::playOnBegin)
-                                    .Method("Play", &AudioSource::Play)
-                                    .Method("Stop", &AudioSource::Stop))
+SILKLINE_COMPONENT(AudioSource) {
+    SILKLINE_FIELD(clip);
+    SILKLINE_FIELD(loop);
+    SILKLINE_FIELD(volume);
+    SILKLINE_FIELD(playOnBegin);
+    SILKLINE_METHOD(Play);
+    SILKLINE_METHOD(Stop);
+}
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/ui/UIGroup.hpp"
 #include "platform/render/Visibility.hpp"
 #include "platform/host/Window.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 #include "platform/base/Log.hpp"
 #include "platform/storage/Preferences.hpp"
 #include "platform/base/Random.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/RemapTable.hpp"
 #include "platform/object/Routine.hpp"
 #include "platform/object/Scene.hpp"
 #include "platform/object/SceneManager.hpp"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/physics/PhysicsFields.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -17,9 +18,11 @@ void BoxCollider::MakeShapes(const Affine2& toBody, std::vector<PhysicsShape>& o
     out.push_back(std::move(s));
 }
 
-SILKLINE_COMPONENT(BoxCollider, t.Field("size", &BoxCollider::size)
-                                    .Field("offset", &BoxCollider::offset)
-                                    .Field("trigger", &BoxCollider::trigger)
-                                    .Field("enabled", &BoxCollider::enabled))
+SILKLINE_COMPONENT(BoxCollider) {
+    SILKLINE_FIELD(size);
+    SILKLINE_FIELD(offset);
+    SILKLINE_FIELD(trigger);
+    SILKLINE_FIELD(enabled);
+}
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "platform/physics/PhysicsFields.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
-SILKLINE_ENUM(CapsuleDirection, {"Vertical", CapsuleDirection::Vertical},
-              {"Horizontal", CapsuleDirection::Horizontal})
+SILKLINE_ENUM(CapsuleDirection, Vertical, Horizontal)
 
 void CapsuleCollider::MakeShapes(const Affine2& toBody, std::vector<PhysicsShape>& out) const {
     const float sx = toBody.c0.Length();
@@ -47,10 +47,12 @@ void CapsuleCollider::MakeShapes(const Affine2& toBody, std::vector<PhysicsShape
     out.push_back(std::move(middle));
 }
 
-SILKLINE_COMPONENT(CapsuleCollider, t.Field("size", &CapsuleCollider::size)
-                                        .Field("direction", &CapsuleCollider::direction)
-                                        .Field("offset", &CapsuleCollider::offset)
-                                        .Field("trigger", &CapsuleCollider::trigger)
-                                        .Field("enabled", &CapsuleCollider::enabled))
+SILKLINE_COMPONENT(CapsuleCollider) {
+    SILKLINE_FIELD(size);
+    SILKLINE_FIELD(direction);
+    SILKLINE_FIELD(offset);
+    SILKLINE_FIELD(trigger);
+    SILKLINE_FIELD(enabled);
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/PhysicsFields.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -15,9 +16,11 @@ void CircleCollider::MakeShapes(const Affine2& toBody, std::vector<PhysicsShape>
     out.push_back(std::move(s));
 }
 
-SILKLINE_COMPONENT(CircleCollider, t.Field("radius", &CircleCollider::radius)
-                                       .Field("offset", &CircleCollider::offset)
-                                       .Field("trigger", &CircleCollider::trigger)
-                                       .Field("enabled", &CircleCollider::enabled))
+SILKLINE_COMPONENT(CircleCollider) {
+    SILKLINE_FIELD(radius);
+    SILKLINE_FIELD(offset);
+    SILKLINE_FIELD(trigger);
+    SILKLINE_FIELD(enabled);
+}
 
 }  // namespace engine

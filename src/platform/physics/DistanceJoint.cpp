@@ -3,6 +3,7 @@
 #include "platform/physics/PhysicsFields.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -19,11 +20,13 @@ void DistanceJoint::OnDeactivate() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveJoint(*this);
 }
 
-SILKLINE_COMPONENT(DistanceJoint, t.Field("connectedBody", &DistanceJoint::connectedBody)
-                                      .Field("distance", &DistanceJoint::distance)
-                                      .Field("enabled", &DistanceJoint::enabled)
-                                      .Field("anchor", &DistanceJoint::anchor)
-                                      .Field("connectedAnchor", &DistanceJoint::connectedAnchor)
-                                      .Field("maxDistanceOnly", &DistanceJoint::maxDistanceOnly))
+SILKLINE_COMPONENT(DistanceJoint) {
+    SILKLINE_FIELD(connectedBody);
+    SILKLINE_FIELD(distance);
+    SILKLINE_FIELD(enabled);
+    SILKLINE_FIELD(anchor);
+    SILKLINE_FIELD(connectedAnchor);
+    SILKLINE_FIELD(maxDistanceOnly);
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/physics/EdgeCollider.hpp"
 
 #include "platform/physics/PhysicsFields.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -12,8 +13,10 @@ void EdgeCollider::MakeShapes(const Affine2& toBody, std::vector<PhysicsShape>& 
     out.push_back(std::move(s));
 }
 
-SILKLINE_COMPONENT(EdgeCollider, t.Field("points", &EdgeCollider::points)
-                                     .Field("trigger", &EdgeCollider::trigger)
-                                     .Field("enabled", &EdgeCollider::enabled))
+SILKLINE_COMPONENT(EdgeCollider) {
+    SILKLINE_FIELD(points);
+    SILKLINE_FIELD(trigger);
+    SILKLINE_FIELD(enabled);
+}
 
 }  // namespace engine

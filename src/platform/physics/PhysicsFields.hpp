@@ -2,7 +2,7 @@
 // How the physics components' enabled switch reads and writes in scene files and reports.
 
 #include "platform/physics/Collider.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

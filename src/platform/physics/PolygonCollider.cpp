@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/PhysicsFields.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -86,9 +87,11 @@ void PolygonCollider::MakeShapes(const Affine2& toBody, std::vector<PhysicsShape
     }
 }
 
-SILKLINE_COMPONENT(PolygonCollider, t.Field("points", &PolygonCollider::points)
-                                        .Field("offset", &PolygonCollider::offset)
-                                        .Field("trigger", &PolygonCollider::trigger)
-                                        .Field("enabled", &PolygonCollider::enabled))
+SILKLINE_COMPONENT(PolygonCollider) {
+    SILKLINE_FIELD(points);
+    SILKLINE_FIELD(offset);
+    SILKLINE_FIELD(trigger);
+    SILKLINE_FIELD(enabled);
+}
 
 }  // namespace engine

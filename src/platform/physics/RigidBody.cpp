@@ -3,12 +3,12 @@
 #include <box2d/box2d.h>
 
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
-SILKLINE_ENUM(BodyType, {"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic})
-SILKLINE_ENUM(ForceMode, {"Force", ForceMode::Force}, {"Impulse", ForceMode::Impulse})
+SILKLINE_ENUM(BodyType, Dynamic, Kinematic)
+SILKLINE_ENUM(ForceMode, Force, Impulse)
 
 void RigidBody::AddForce(Vec2 force, ForceMode mode) {
     if (bodyType != BodyType::Dynamic) return;
@@ -55,11 +55,13 @@ void RigidBody::OnDeactivate() {
     if (PhysicsWorld* w = PhysicsWorld::Current()) w->RemoveBody(*this);
 }
 
-SILKLINE_COMPONENT(RigidBody, t.Field("bodyType", &RigidBody::bodyType)
-                                  .Field("gravityScale", &RigidBody::gravityScale)
-                                  .Field("mass", &RigidBody::mass)
-                                  .Field("fixedRotation", &RigidBody::fixedRotation)
-                                  .Runtime("velocity", &RigidBody::velocity)
-                                  .Runtime("angularVelocity", &RigidBody::angularVelocity))
+SILKLINE_COMPONENT(RigidBody) {
+    SILKLINE_FIELD(bodyType);
+    SILKLINE_FIELD(gravityScale);
+    SILKLINE_FIELD(mass);
+    SILKLINE_FIELD(fixedRotation);
+    SILKLINE_RUNTIME(velocity);
+    SILKLINE_RUNTIME(angularVelocity);
+}
 
 }  // namespace engine

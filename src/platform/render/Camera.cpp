@@ -1,6 +1,7 @@
 #include "platform/render/Camera.hpp"
 
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -35,7 +36,9 @@ Vec2 Camera::CanvasToWorld(Vec2 canvas) const {
     return (canvas - ref * 0.5f) * k + GetTransform().Position().XY();
 }
 
-SILKLINE_COMPONENT(Camera, t.Field("orthographicSize", &Camera::orthographicSize)
-                               .Field("backgroundColor", &Camera::backgroundColor))
+SILKLINE_COMPONENT(Camera) {
+    SILKLINE_FIELD(orthographicSize);
+    SILKLINE_FIELD(backgroundColor);
+}
 
 }  // namespace engine

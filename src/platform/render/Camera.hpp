@@ -4,7 +4,6 @@
 
 #include "platform/object/Component.hpp"
 #include "platform/base/Math.hpp"
-#include "platform/scene/Registry.hpp"
 #include "platform/render/Renderer.hpp"
 
 namespace engine {

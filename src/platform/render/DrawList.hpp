@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/base/Math.hpp"
-#include "platform/ui/UIRect.hpp"
+#include "platform/ui/CanvasRect.hpp"
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #include "platform/render/Font.hpp"
+#include "platform/render/FontFields.hpp"
 
 #include <array>
 

@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/Registry.hpp"
-
 namespace engine {
 
 class Font final {
@@ -26,17 +24,6 @@ public:
 struct FontRef {
     std::string name;
     std::shared_ptr<Font> font;
-};
-
-template <>
-struct FieldTraits<FontRef> {
-    static const char* Expected() { return "a font name or a path under assets/"; }
-    static Json Write(const FontRef& f, const WriteContext&) {
-        if (f.name.empty()) return nullptr;
-        return f.name;
-    }
-    static void Read(FontRef& f, const Json& j, ReadContext& ctx);
-    static void Remap(FontRef&, const RemapTable&) {}
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "platform/object/GameObject.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -43,10 +44,12 @@ void LineRenderer::Draw(DrawList& list) const {
     for (int i = 0; i + 1 < PositionCount(); ++i) list.Line(WorldPoint(i), WorldPoint(i + 1), width, color);
 }
 
-SILKLINE_COMPONENT(LineRenderer, t.Field("points", &LineRenderer::points)
-                                     .Field("useWorldSpace", &LineRenderer::useWorldSpace)
-                                     .Field("width", &LineRenderer::width)
-                                     .Field("color", &LineRenderer::color)
-                                     .Field("sortingOrder", &LineRenderer::sortingOrder))
+SILKLINE_COMPONENT(LineRenderer) {
+    SILKLINE_FIELD(points);
+    SILKLINE_FIELD(useWorldSpace);
+    SILKLINE_FIELD(width);
+    SILKLINE_FIELD(color);
+    SILKLINE_FIELD(sortingOrder);
+}
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "platform/scene/Registry.hpp"
 #include "platform/render/Renderer.hpp"
 
 namespace engine {

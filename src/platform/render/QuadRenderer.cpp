@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -27,11 +28,13 @@ void QuadRenderer::Draw(DrawList& list) const {
     list.Tiled(*s, t, -half, half, tile, textureOffset, color, textureScale.x < 0, textureScale.y < 0);
 }
 
-SILKLINE_COMPONENT(QuadRenderer, t.Field("texture", &QuadRenderer::texture)
-                                     .Field("size", &QuadRenderer::size)
-                                     .Field("textureOffset", &QuadRenderer::textureOffset)
-                                     .Field("textureScale", &QuadRenderer::textureScale)
-                                     .Field("color", &QuadRenderer::color)
-                                     .Field("sortingOrder", &QuadRenderer::sortingOrder))
+SILKLINE_COMPONENT(QuadRenderer) {
+    SILKLINE_FIELD(texture);
+    SILKLINE_FIELD(size);
+    SILKLINE_FIELD(textureOffset);
+    SILKLINE_FIELD(textureScale);
+    SILKLINE_FIELD(color);
+    SILKLINE_FIELD(sortingOrder);
+}
 
 }  // namespace engine

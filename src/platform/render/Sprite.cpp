@@ -1,4 +1,5 @@
 #include "platform/render/Sprite.hpp"
+#include "platform/scene/EnumNames.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -115,6 +116,5 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, std::str
 #include "platform/scene/Registry.hpp"
 
 namespace engine {
-SILKLINE_ENUM(SpriteDrawMode, {"Simple", SpriteDrawMode::Simple}, {"Tiled", SpriteDrawMode::Tiled},
-              {"Sliced", SpriteDrawMode::Sliced})
+SILKLINE_ENUM(SpriteDrawMode, Simple, Tiled, Sliced)
 }  // namespace engine

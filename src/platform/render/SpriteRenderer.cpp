@@ -4,6 +4,7 @@
 
 #include "platform/object/GameObject.hpp"
 #include "platform/render/DrawList.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -57,13 +58,15 @@ bool WorldBoundsOf(const DrawAffine& t, Vec2 min, Vec2 max, WorldBox& out) {
     return BoundsOf(t, min, max, out);
 }
 
-SILKLINE_COMPONENT(SpriteRenderer, t.Field("sprite", &SpriteRenderer::sprite)
-                                       .Field("color", &SpriteRenderer::color)
-                                       .Field("flipX", &SpriteRenderer::flipX)
-                                       .Field("flipY", &SpriteRenderer::flipY)
-                                       .Field("drawMode", &SpriteRenderer::drawMode)
-                                       .Field("size", &SpriteRenderer::size)
-                                       .Field("sortingOrder", &SpriteRenderer::sortingOrder)
-                                       .Field("enabled", &SpriteRenderer::enabled))
+SILKLINE_COMPONENT(SpriteRenderer) {
+    SILKLINE_FIELD(sprite);
+    SILKLINE_FIELD(color);
+    SILKLINE_FIELD(flipX);
+    SILKLINE_FIELD(flipY);
+    SILKLINE_FIELD(drawMode);
+    SILKLINE_FIELD(size);
+    SILKLINE_FIELD(sortingOrder);
+    SILKLINE_FIELD(enabled);
+}
 
 }  // namespace engine

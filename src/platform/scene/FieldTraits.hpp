@@ -1,21 +1,29 @@
 #pragma once
 // How each kind of field value is written to JSON, read from it, copied and remapped. Values look
 // the same in scene files and in reports: vectors as arrays, colours as "#rrggbbaa", enumeration
-// members by name, references as object paths, assets by path.
-// (Included from Registry.hpp; not meant to be included on its own.)
+// members by name, references as object paths, assets by path. A field type of the game's own
+// adds its specialisation beside the type, in a header only registration blocks include.
 
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "platform/object/GameObject.hpp"
 #include "platform/base/Math.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/scene/AssetRef.hpp"
+#include "platform/scene/EnumNames.hpp"
+#include "platform/scene/FieldContext.hpp"
+#include "platform/scene/FieldTraitsDecl.hpp"
+#include "platform/scene/TemplateRef.hpp"
 
 namespace engine {
 
-template <class F, class Enable = void>
+template <class F, class Enable>
 struct FieldTraits {
     static_assert(sizeof(F) == 0, "no FieldTraits for this field type");
 };
@@ -235,13 +243,6 @@ struct FieldTraits<Handle<T>, std::enable_if_t<!std::is_same_v<T, GameObject>>> 
     }
 };
 
-// A template object to spawn copies of: a template file or an object of the scene.
-struct TemplateRef {
-    Handle<GameObject> object;
-    [[nodiscard]] GameObject* Get() const { return object.Get(); }
-    explicit operator bool() const { return object.Get() != nullptr; }
-};
-
 template <>
 struct FieldTraits<TemplateRef> {
     static const char* Expected() { return "a template file or an object path"; }
@@ -266,16 +267,7 @@ struct FieldTraits<TemplateRef> {
     }
 };
 
-// An asset (picture, sound, animator file, font) named by its path under assets/.
-template <class T>
-struct AssetRef {
-    std::string path;
-    std::shared_ptr<T> asset;
-    [[nodiscard]] T* Get() const { return asset.get(); }
-    explicit operator bool() const { return asset != nullptr; }
-    bool operator==(const AssetRef& o) const { return path == o.path; }
-};
-
+// An asset is written as its path; reading one loads it.
 template <class T>
 struct FieldTraits<AssetRef<T>> {
     static const char* Expected() { return "an asset path"; }
@@ -374,16 +366,30 @@ struct FieldTraits<std::vector<bool>> {
     static void Remap(std::vector<bool>&, const RemapTable&) {}
 };
 
-// Plain records (saved data and the like): a struct whose fields are listed once.
-//   template <> struct RecordFields<LevelGame> { static auto Get() { return std::tuple{
-//       RecordField{"star", &LevelGame::star}, RecordField{"point", &LevelGame::point}}; } };
+// Plain records (saved data and the like): a struct whose fields are listed once each, by member,
+// in the order they are written, inside namespace engine:
+//   SILKLINE_RECORD(silkline::GameData::LevelGame, star, point)
+// (a record with private fields befriends engine::RecordFields<itself>).
 template <class R, class F>
 struct RecordField {
     const char* name;
     F R::*member;
 };
+template <class R, class F>
+constexpr RecordField<R, F> MakeRecordField(const char* name, F R::*member) {
+    return {name, member};
+}
 template <class R>
 struct RecordFields;
+
+#define SILKLINE_RECORD_FIELD(R, member) ::engine::MakeRecordField<R>(#member, &R::member),
+#define SILKLINE_RECORD(Type, ...)                                                          \
+    template <>                                                                             \
+    struct RecordFields<Type> {                                                             \
+        static auto Get() {                                                                 \
+            return std::tuple{SILKLINE_FOR_EACH(SILKLINE_RECORD_FIELD, Type, __VA_ARGS__)}; \
+        }                                                                                   \
+    }
 
 template <class R>
 struct FieldTraits<R, std::void_t<decltype(RecordFields<R>::Get())>> {

@@ -12,6 +12,7 @@
 #include "platform/scene/Assets.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/Registry.hpp"
+#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

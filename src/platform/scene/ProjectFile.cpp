@@ -8,6 +8,7 @@
 #include "platform/scene/JsonReader.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/Registry.hpp"
+#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

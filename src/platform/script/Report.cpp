@@ -6,6 +6,7 @@
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/SceneFile.hpp"
 #include "platform/scene/SceneFileBuild.hpp"
+#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

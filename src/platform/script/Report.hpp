@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/FieldContext.hpp"
 
 namespace engine {
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/FieldContext.hpp"
 
 namespace engine {
 

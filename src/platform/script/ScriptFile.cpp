@@ -8,6 +8,7 @@
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/SceneFileBuild.hpp"
 #include "platform/script/Script.hpp"
+#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

@@ -1,5 +1,9 @@
 #include "platform/ui/Canvas.hpp"
 
+#include "platform/scene/TypeBuilder.hpp"
+
 namespace engine {
-SILKLINE_COMPONENT(Canvas, t.Field("sortingOrder", &Canvas::sortingOrder))
+SILKLINE_COMPONENT(Canvas) {
+    SILKLINE_FIELD(sortingOrder);
+}
 }  // namespace engine

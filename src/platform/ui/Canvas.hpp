@@ -4,7 +4,6 @@
 // Canvases draw over the world, lower sortingOrder first; within one, later siblings on top.
 
 #include "platform/object/Component.hpp"
-#include "platform/scene/Registry.hpp"
 
 namespace engine {
 

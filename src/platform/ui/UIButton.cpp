@@ -2,6 +2,7 @@
 
 #include "platform/object/GameObject.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -23,8 +24,10 @@ bool UIButton::Click(std::string* error) {
     return true;
 }
 
-SILKLINE_COMPONENT(UIButton, t.Field("target", &UIButton::target)
-                                 .Field("method", &UIButton::method)
-                                 .Field("argument", &UIButton::argument))
+SILKLINE_COMPONENT(UIButton) {
+    SILKLINE_FIELD(target);
+    SILKLINE_FIELD(method);
+    SILKLINE_FIELD(argument);
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 #include "platform/object/Component.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "platform/ui/UIGroup.hpp"
 
 #include "platform/object/GameObject.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -26,8 +27,10 @@ bool AcceptsTouches(const GameObject& object) {
     return alpha > 0.0f;
 }
 
-SILKLINE_COMPONENT(UIGroup, t.Field("alpha", &UIGroup::alpha)
-                                .Field("interactable", &UIGroup::interactable)
-                                .Field("blocksTouches", &UIGroup::blocksTouches))
+SILKLINE_COMPONENT(UIGroup) {
+    SILKLINE_FIELD(alpha);
+    SILKLINE_FIELD(interactable);
+    SILKLINE_FIELD(blocksTouches);
+}
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 // whatever their own alpha), interactable and blocksTouches hold for everything under it.
 
 #include "platform/object/Component.hpp"
-#include "platform/scene/Registry.hpp"
 
 namespace engine {
 

@@ -1,10 +1,14 @@
 #include "platform/ui/UIImage.hpp"
 
+#include "platform/scene/TypeBuilder.hpp"
+
 namespace engine {
-SILKLINE_ENUM(FillMethod, {"None", FillMethod::None}, {"Horizontal", FillMethod::Horizontal})
-SILKLINE_COMPONENT(UIImage, t.Field("sprite", &UIImage::sprite)
-                                .Field("color", &UIImage::color)
-                                .Field("fillAmount", &UIImage::fillAmount)
-                                .Field("fillMethod", &UIImage::fillMethod)
-                                .Field("drawMode", &UIImage::drawMode))
+SILKLINE_ENUM(FillMethod, None, Horizontal)
+SILKLINE_COMPONENT(UIImage) {
+    SILKLINE_FIELD(sprite);
+    SILKLINE_FIELD(color);
+    SILKLINE_FIELD(fillAmount);
+    SILKLINE_FIELD(fillMethod);
+    SILKLINE_FIELD(drawMode);
+}
 }  // namespace engine

@@ -3,7 +3,7 @@
 // nine-slice panel whose borders keep their size.
 
 #include "platform/object/Component.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/scene/AssetRef.hpp"
 #include "platform/render/Sprite.hpp"
 
 namespace engine {

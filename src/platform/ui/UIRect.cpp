@@ -3,6 +3,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
@@ -33,10 +34,12 @@ CanvasRect RectOf(const GameObject& object) {
     return parent;
 }
 
-SILKLINE_COMPONENT(UIRect, t.Field("anchorMin", &UIRect::anchorMin)
-                               .Field("anchorMax", &UIRect::anchorMax)
-                               .Field("pivot", &UIRect::pivot)
-                               .Field("position", &UIRect::position)
-                               .Field("size", &UIRect::size))
+SILKLINE_COMPONENT(UIRect) {
+    SILKLINE_FIELD(anchorMin);
+    SILKLINE_FIELD(anchorMax);
+    SILKLINE_FIELD(pivot);
+    SILKLINE_FIELD(position);
+    SILKLINE_FIELD(size);
+}
 
 }  // namespace engine

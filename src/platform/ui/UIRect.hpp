@@ -3,22 +3,11 @@
 // pivot a fraction of this one; position moves the pivot from the anchor point and size is added
 // to the anchors' span (with both anchors equal it is the plain size). Canvas pixels, y up.
 
-#include "platform/object/Component.hpp"
 #include "platform/base/Math.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/object/Component.hpp"
+#include "platform/ui/CanvasRect.hpp"
 
 namespace engine {
-
-struct CanvasRect {
-    Vec2 min{};
-    Vec2 size{};
-    [[nodiscard]] Vec2 Max() const { return min + size; }
-    [[nodiscard]] Vec2 Centre() const { return min + size * 0.5f; }
-    [[nodiscard]] bool Contains(Vec2 p) const {
-        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
-    }
-    constexpr bool operator==(const CanvasRect&) const = default;
-};
 
 class UIRect final : public Component {
 public:

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "platform/base/Math.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/render/Font.hpp"
-#include "platform/scene/Registry.hpp"
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIText.hpp"
 #include "support/RuntimeFixture.hpp"
+#include "platform/scene/Registry.hpp"
 
 using namespace engine;
 

@@ -12,6 +12,7 @@
 #include "platform/object/Runtime.hpp"
 #include "platform/render/Sprite.hpp"
 #include "support/RuntimeFixture.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 using namespace engine;
 
@@ -33,13 +34,15 @@ public:
         Object().SetActive(false);
     }
 };
-SILKLINE_COMPONENT(AnimatorProbe, t.Field("level", &AnimatorProbe::level)
-                                      .Field("count", &AnimatorProbe::count)
-                                      .Method("Step", &AnimatorProbe::Step)
-                                      .Method("Hit", &AnimatorProbe::Hit)
-                                      .Method("Pitch", &AnimatorProbe::Pitch)
-                                      .Method("Say", &AnimatorProbe::Say)
-                                      .Method("Hide", &AnimatorProbe::Hide))
+SILKLINE_COMPONENT(AnimatorProbe) {
+    SILKLINE_FIELD(level);
+    SILKLINE_FIELD(count);
+    SILKLINE_METHOD(Step);
+    SILKLINE_METHOD(Hit);
+    SILKLINE_METHOD(Pitch);
+    SILKLINE_METHOD(Say);
+    SILKLINE_METHOD(Hide);
+}
 
 struct AnimatorFixture : testsupport::RuntimeFixture {
     GameObject* object = nullptr;

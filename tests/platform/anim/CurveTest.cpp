@@ -4,6 +4,7 @@
 #include "platform/anim/AnimationBinding.hpp"
 #include "platform/anim/Curve.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 using namespace engine;
 
@@ -13,7 +14,9 @@ class CurveHolder final : public Component {
 public:
     AnimationCurve jumpCurve;
 };
-SILKLINE_COMPONENT(CurveHolder, t.Field("jumpCurve", &CurveHolder::jumpCurve))
+SILKLINE_COMPONENT(CurveHolder) {
+    SILKLINE_FIELD(jumpCurve);
+}
 
 struct Sample {
     const char* what;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
-#include "platform/scene/Registry.hpp"
 #include "support/RuntimeFixture.hpp"
 
 using namespace engine;
@@ -43,7 +43,9 @@ protected:
     }
     void OnRemoved() override { Note("Removed"); }
 };
-SILKLINE_COMPONENT(Tracer, t.Field("label", &Tracer::label))
+SILKLINE_COMPONENT(Tracer) {
+    SILKLINE_FIELD(label);
+}
 
 class Pointing final : public Component {
 public:
@@ -51,9 +53,11 @@ public:
     Handle<Tracer> tracer;
     std::vector<Handle<GameObject>> list;
 };
-SILKLINE_COMPONENT(
-    Pointing,
-    t.Field("target", &Pointing::target).Field("tracer", &Pointing::tracer).Field("list", &Pointing::list))
+SILKLINE_COMPONENT(Pointing) {
+    SILKLINE_FIELD(target);
+    SILKLINE_FIELD(tracer);
+    SILKLINE_FIELD(list);
+}
 
 struct Fixture : testsupport::RuntimeFixture {
     std::vector<std::string> trace;

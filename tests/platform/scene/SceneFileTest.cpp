@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/SceneManager.hpp"
 #include "platform/scene/SceneFile.hpp"
 #include "platform/script/Report.hpp"
@@ -18,30 +19,35 @@ public:
     int count = 0;
 };
 
-SILKLINE_ENUM(FixtureMode, {"Save", FixtureMode::Save}, {"Dynamic", FixtureMode::Dynamic},
-              {"Off", FixtureMode::Off})
+SILKLINE_ENUM(FixtureMode, Save, Dynamic, Off)
 
-SILKLINE_COMPONENT(FixtureWalker, t.Field("speedMove", &FixtureWalker::speedMove)
-                                      .Field("Hp", &FixtureWalker::Hp)
-                                      .Runtime("hpCurrent", &FixtureWalker::hpCurrent)
-                                      .Field("isBoss", &FixtureWalker::isBoss)
-                                      .Field("title", &FixtureWalker::title)
-                                      .Field("size", &FixtureWalker::size)
-                                      .Field("offset", &FixtureWalker::offset)
-                                      .Field("color", &FixtureWalker::color)
-                                      .Field("mode", &FixtureWalker::mode)
-                                      .Field("tfLimitLeft", &FixtureWalker::tfLimitLeft)
-                                      .Field("partner", &FixtureWalker::partner)
-                                      .Field("objBullet", &FixtureWalker::objBullet)
-                                      .Field("sprite", &FixtureWalker::sprite)
-                                      .Field("listPoints", &FixtureWalker::listPoints)
-                                      .Field("listSpeeds", &FixtureWalker::listSpeeds)
-                                      .Method("LossHp", &FixtureWalker::LossHp)
-                                      .Method("Reset", &FixtureWalker::Reset))
-SILKLINE_COMPONENT(FixtureShield, t.Field("timeEffect", &FixtureShield::timeEffect)
-                                      .Field("owner", &FixtureShield::owner)
-                                      .Field("tfTip", &FixtureShield::tfTip))
-SILKLINE_COMPONENT(FixtureMarker, t.Field("count", &FixtureMarker::count))
+SILKLINE_COMPONENT(FixtureWalker) {
+    SILKLINE_FIELD(speedMove);
+    SILKLINE_FIELD(Hp);
+    SILKLINE_RUNTIME(hpCurrent);
+    SILKLINE_FIELD(isBoss);
+    SILKLINE_FIELD(title);
+    SILKLINE_FIELD(size);
+    SILKLINE_FIELD(offset);
+    SILKLINE_FIELD(color);
+    SILKLINE_FIELD(mode);
+    SILKLINE_FIELD(tfLimitLeft);
+    SILKLINE_FIELD(partner);
+    SILKLINE_FIELD(objBullet);
+    SILKLINE_FIELD(sprite);
+    SILKLINE_FIELD(listPoints);
+    SILKLINE_FIELD(listSpeeds);
+    SILKLINE_METHOD(LossHp);
+    SILKLINE_METHOD(Reset);
+}
+SILKLINE_COMPONENT(FixtureShield) {
+    SILKLINE_FIELD(timeEffect);
+    SILKLINE_FIELD(owner);
+    SILKLINE_FIELD(tfTip);
+}
+SILKLINE_COMPONENT(FixtureMarker) {
+    SILKLINE_FIELD(count);
+}
 
 }  // namespace scenefixtures
 

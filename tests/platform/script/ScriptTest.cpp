@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/host/CommandLine.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/script/Report.hpp"
 #include "platform/script/Script.hpp"
@@ -44,16 +45,18 @@ protected:
 }  // namespace scriptfixtures
 
 namespace scriptfixtures {
-SILKLINE_ENUM(CounterMood, {"Calm", CounterMood::Calm}, {"Angry", CounterMood::Angry})
-SILKLINE_COMPONENT(FixtureCounter, t.Field("step", &FixtureCounter::step)
-                                       .Field("mood", &FixtureCounter::mood)
-                                       .Field("tfFriend", &FixtureCounter::tfFriend)
-                                       .Runtime("count", &FixtureCounter::count)
-                                       .Runtime("frames", &FixtureCounter::frames)
-                                       .Runtime("rolled", &FixtureCounter::rolled)
-                                       .Runtime("paused", &FixtureCounter::paused)
-                                       .Method("Add", &FixtureCounter::Add)
-                                       .Method("Bump", &FixtureCounter::Bump))
+SILKLINE_ENUM(CounterMood, Calm, Angry)
+SILKLINE_COMPONENT(FixtureCounter) {
+    SILKLINE_FIELD(step);
+    SILKLINE_FIELD(mood);
+    SILKLINE_FIELD(tfFriend);
+    SILKLINE_RUNTIME(count);
+    SILKLINE_RUNTIME(frames);
+    SILKLINE_RUNTIME(rolled);
+    SILKLINE_RUNTIME(paused);
+    SILKLINE_METHOD(Add);
+    SILKLINE_METHOD(Bump);
+}
 }  // namespace scriptfixtures
 
 namespace {

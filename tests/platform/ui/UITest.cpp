@@ -4,6 +4,7 @@
 #include "support/UITestScene.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/PointerRouter.hpp"
 
 using namespace engine;
@@ -23,9 +24,11 @@ public:
 
 }  // namespace
 
-SILKLINE_COMPONENT(ButtonProbe, t.Method("Plain", &ButtonProbe::Plain)
-                                    .Method("Level", &ButtonProbe::Level)
-                                    .Method("Named", &ButtonProbe::Named))
+SILKLINE_COMPONENT(ButtonProbe) {
+    SILKLINE_METHOD(Plain);
+    SILKLINE_METHOD(Level);
+    SILKLINE_METHOD(Named);
+}
 
 namespace {
 
