@@ -6,8 +6,8 @@
 #include "platform/base/Log.hpp"
 #include "platform/object/ClassState.hpp"
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 

@@ -1,8 +1,8 @@
 #include "player/ControlPlayer.hpp"
 
 #include "platform/object/ClassState.hpp"
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/HeroServices.hpp"
 
 namespace silkline {

@@ -1,8 +1,8 @@
 #include "player/EffectItemsEnergy.hpp"
 
 #include "core/IObjectDamage.hpp"
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/EffectTimer.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/PlayerManager.hpp"

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/EffectTimer.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/PlayerManager.hpp"

@@ -4,9 +4,9 @@
 
 #include "game/GameStates.hpp"
 #include "platform/object/ClassState.hpp"
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/ControlPlayer.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/PlayerCheckPointManager.hpp"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/Log.hpp"
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/EffectItemsEnergy.hpp"
 #include "player/EffectItemsMagnet.hpp"
 #include "player/EffectItemsShield.hpp"

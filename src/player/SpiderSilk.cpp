@@ -1,8 +1,8 @@
 #include "player/SpiderSilk.hpp"
 
 #include "core/IObjectDamage.hpp"
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/HeroServices.hpp"
 #include "player/PlayerAction.hpp"

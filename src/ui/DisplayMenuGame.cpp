@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/GameManager.hpp"
-#include "platform/object/GameObject.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/object/GameObject.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/UIGroup.hpp"
 #include "platform/ui/UIImage.hpp"

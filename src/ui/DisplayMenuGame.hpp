@@ -5,8 +5,8 @@
 
 #include "core/BehaviourSample.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/scene/AssetRef.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/scene/AssetRef.hpp"
 #include "ui/MenuServices.hpp"
 
 namespace engine {

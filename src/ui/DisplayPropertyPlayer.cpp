@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayGamePause.hpp"
 #include "ui/UiPanels.hpp"

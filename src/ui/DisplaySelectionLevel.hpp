@@ -17,8 +17,8 @@
 #include "core/BehaviourSample.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
-#include "ui/MenuServices.hpp"
 #include "platform/scene/TemplateRef.hpp"
+#include "ui/MenuServices.hpp"
 
 namespace engine {
 class UIGroup;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "game/GameManager.hpp"
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "ui/ResultButtons.hpp"
 #include "ui/UiPanels.hpp"
 

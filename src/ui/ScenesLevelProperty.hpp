@@ -10,8 +10,8 @@
 #include "game/LevelProperty.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/scene/AssetRef.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/scene/AssetRef.hpp"
 #include "ui/MenuServices.hpp"
 
 namespace engine {

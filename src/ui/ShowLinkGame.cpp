@@ -1,8 +1,8 @@
 #include "ui/ShowLinkGame.hpp"
 
-#include "platform/scene/TypeBuilder.hpp"
-#include "platform/object/Runtime.hpp"
 #include "platform/host/WebOpener.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 

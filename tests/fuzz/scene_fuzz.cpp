@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/scene/ProjectFile.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/ProjectFile.hpp"
 #include "platform/scene/SceneFile.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "platform/script/Script.hpp"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/AssetRef.hpp"
-#include "platform/scene/TemplateRef.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/AssetRef.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/scene/TemplateRef.hpp"
 #include "support/RuntimeFixture.hpp"
 
 namespace scenefixtures {

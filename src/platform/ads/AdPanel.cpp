@@ -1,9 +1,9 @@
 #include "platform/ads/AdPanel.hpp"
 
-#include "platform/scene/TypeBuilder.hpp"
-#include "platform/ui/Canvas.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGroup.hpp"
 #include "platform/ui/UIImage.hpp"

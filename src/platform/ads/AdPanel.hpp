@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/object/Component.hpp"
 #include "platform/ads/AdNetwork.hpp"
+#include "platform/object/Component.hpp"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/scene/Registry.hpp"
 #include "platform/scene/FieldTraits.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace engine {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/object/Component.hpp"
 #include "platform/anim/Animation.hpp"
+#include "platform/object/Component.hpp"
 #include "platform/scene/AssetRef.hpp"
 
 namespace engine {

@@ -4,8 +4,8 @@
 // music that played there; every other play goes to the effects channels. Volume changes reach
 // what is sounding at once. While the application is in the background its sounds pause.
 
-#include "platform/object/Component.hpp"
 #include "platform/audio/AudioClip.hpp"
+#include "platform/object/Component.hpp"
 #include "platform/scene/AssetRef.hpp"
 
 namespace engine {

@@ -2,18 +2,18 @@
 
 #include <SDL.h>
 
+#include "platform/host/PresentationParts.hpp"
+#include "platform/host/Window.hpp"
+#include "platform/object/Runtime.hpp"
 #include "platform/render/DebugOverlay.hpp"
 #include "platform/render/Font.hpp"
-#include "platform/ui/Input.hpp"
-#include "platform/host/PresentationParts.hpp"
 #include "platform/render/RenderSystem.hpp"
-#include "platform/object/Runtime.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/render/Visibility.hpp"
+#include "platform/scene/Registry.hpp"
+#include "platform/ui/Input.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGroup.hpp"
-#include "platform/render/Visibility.hpp"
-#include "platform/host/Window.hpp"
-#include "platform/scene/Registry.hpp"
 
 namespace engine {
 

@@ -12,18 +12,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/scene/Assets.hpp"
-#include "platform/object/GameObject.hpp"
 #include "platform/base/Log.hpp"
-#include "platform/storage/Preferences.hpp"
 #include "platform/base/Random.hpp"
-#include "platform/scene/RemapTable.hpp"
+#include "platform/object/GameObject.hpp"
 #include "platform/object/Routine.hpp"
 #include "platform/object/Scene.hpp"
 #include "platform/object/SceneManager.hpp"
-#include "platform/scene/ProjectSettings.hpp"
-#include "platform/storage/Storage.hpp"
 #include "platform/object/System.hpp"
+#include "platform/scene/Assets.hpp"
+#include "platform/scene/ProjectSettings.hpp"
+#include "platform/scene/RemapTable.hpp"
+#include "platform/storage/Preferences.hpp"
+#include "platform/storage/Storage.hpp"
 
 namespace engine {
 

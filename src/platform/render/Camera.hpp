@@ -2,8 +2,8 @@
 // The view onto the world: centred on its object, orthographicSize world units from the centre to
 // the top edge, as wide as the reference aspect allows. The main camera is the first active one.
 
-#include "platform/object/Component.hpp"
 #include "platform/base/Math.hpp"
+#include "platform/object/Component.hpp"
 #include "platform/render/Renderer.hpp"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #pragma once
 // A textured rectangle whose texture repeats and scrolls: the backgrounds move their offset.
 
-#include "platform/scene/AssetRef.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/scene/AssetRef.hpp"
 
 namespace engine {
 

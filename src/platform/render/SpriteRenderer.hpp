@@ -1,9 +1,9 @@
 #pragma once
 // A picture in the world, centred on its object and following its transform, mirroring included.
 
-#include "platform/scene/AssetRef.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/scene/AssetRef.hpp"
 
 namespace engine {
 

@@ -33,8 +33,10 @@ struct FieldTraits<bool> {
     static const char* Expected() { return "a boolean"; }
     static Json Write(bool v, const WriteContext&) { return v; }
     static void Read(bool& v, const Json& j, ReadContext& ctx) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
+        if (j.is_boolean())
+            v = j.get<bool>();
+        else
+            ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
     }
     static void Remap(bool&, const RemapTable&) {}
 };
@@ -69,13 +71,17 @@ struct FieldTraits<R, std::enable_if_t<std::is_floating_point_v<R>>> {
     static const char* Expected() { return "a number"; }
     static Json Write(R v, const WriteContext&) {
         // Floats go out with the shortest text that reads back the same float.
-        if constexpr (std::is_same_v<R, float>) return JsonFloat(v);
-        else return static_cast<double>(v);
+        if constexpr (std::is_same_v<R, float>)
+            return JsonFloat(v);
+        else
+            return static_cast<double>(v);
     }
     static void Read(R& v, const Json& j, ReadContext& ctx) {
         double x = 0;
-        if (JsonReal(j, std::is_same_v<R, float>, x)) v = static_cast<R>(x);
-        else ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
+        if (JsonReal(j, std::is_same_v<R, float>, x))
+            v = static_cast<R>(x);
+        else
+            ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
     }
     static void Remap(R&, const RemapTable&) {}
 };
@@ -85,9 +91,12 @@ struct FieldTraits<std::string> {
     static const char* Expected() { return "a text"; }
     static Json Write(const std::string& v, const WriteContext&) { return v; }
     static void Read(std::string& v, const Json& j, ReadContext& ctx) {
-        if (j.is_string()) v = j.get<std::string>();
-        else if (j.is_null()) v.clear();
-        else ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
+        if (j.is_string())
+            v = j.get<std::string>();
+        else if (j.is_null())
+            v.clear();
+        else
+            ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
     }
     static void Remap(std::string&, const RemapTable&) {}
 };
@@ -99,8 +108,8 @@ struct FieldTraits<Vec2> {
     static void Read(Vec2& v, const Json& j, ReadContext& ctx) {
         double x = 0;
         double y = 0;
-        if (j.is_array() && (j.size() == 2 || j.size() == 3) && JsonReal(j[0], true, x) && JsonReal(j[1], true, y) &&
-            (j.size() == 2 || j[2].is_number())) {
+        if (j.is_array() && (j.size() == 2 || j.size() == 3) && JsonReal(j[0], true, x) &&
+            JsonReal(j[1], true, y) && (j.size() == 2 || j[2].is_number())) {
             v = {static_cast<float>(x), static_cast<float>(y)};
         } else {
             ctx.Fail(std::string("expected ") + Expected() + ", got " + DescribeJson(j));
@@ -396,10 +405,13 @@ struct FieldTraits<R, std::void_t<decltype(RecordFields<R>::Get())>> {
     static const char* Expected() { return "an object of fields"; }
     static Json Write(const R& r, const WriteContext& ctx) {
         Json o = Json::object();
-        std::apply([&](auto... f) { ((o[f.name] = FieldTraits<std::remove_cvref_t<decltype(r.*(f.member))>>::Write(
-                                          r.*(f.member), ctx)),
-                                     ...); },
-                   RecordFields<R>::Get());
+        std::apply(
+            [&](auto... f) {
+                ((o[f.name] =
+                      FieldTraits<std::remove_cvref_t<decltype(r.*(f.member))>>::Write(r.*(f.member), ctx)),
+                 ...);
+            },
+            RecordFields<R>::Get());
         return o;
     }
     static void Read(R& r, const Json& j, ReadContext& ctx) {
@@ -409,16 +421,19 @@ struct FieldTraits<R, std::void_t<decltype(RecordFields<R>::Get())>> {
         }
         std::apply(
             [&](auto... f) {
-                ((j.contains(f.name)
-                      ? FieldTraits<std::remove_cvref_t<decltype(r.*(f.member))>>::Read(r.*(f.member), j[f.name], ctx)
-                      : void()),
+                ((j.contains(f.name) ? FieldTraits<std::remove_cvref_t<decltype(r.*(f.member))>>::Read(
+                                           r.*(f.member), j[f.name], ctx)
+                                     : void()),
                  ...);
             },
             RecordFields<R>::Get());
     }
     static void Remap(R& r, const RemapTable& t) {
-        std::apply([&](auto... f) { (FieldTraits<std::remove_cvref_t<decltype(r.*(f.member))>>::Remap(r.*(f.member), t), ...); },
-                   RecordFields<R>::Get());
+        std::apply(
+            [&](auto... f) {
+                (FieldTraits<std::remove_cvref_t<decltype(r.*(f.member))>>::Remap(r.*(f.member), t), ...);
+            },
+            RecordFields<R>::Get());
     }
 };
 

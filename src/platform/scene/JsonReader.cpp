@@ -10,9 +10,9 @@
 #include <cstring>
 
 #include "platform/scene/Assets.hpp"
+#include "platform/scene/FieldTraits.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/Registry.hpp"
-#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

@@ -5,10 +5,10 @@
 #include <unordered_set>
 
 #include "platform/scene/Assets.hpp"
+#include "platform/scene/FieldTraits.hpp"
 #include "platform/scene/JsonReader.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/Registry.hpp"
-#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

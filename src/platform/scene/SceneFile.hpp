@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/Registry.hpp"
 #include "platform/object/SceneManager.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <unordered_set>
 
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/FieldTraits.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/SceneFile.hpp"
-#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/FieldTraits.hpp"
 #include "platform/scene/SceneFile.hpp"
 #include "platform/scene/SceneFileBuild.hpp"
-#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

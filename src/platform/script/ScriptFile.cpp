@@ -4,11 +4,11 @@
 #include <cmath>
 #include <set>
 
+#include "platform/scene/FieldTraits.hpp"
 #include "platform/scene/JsonReader.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/SceneFileBuild.hpp"
 #include "platform/script/Script.hpp"
-#include "platform/scene/FieldTraits.hpp"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "platform/ui/UIButton.hpp"
 
-#include "platform/object/GameObject.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/object/GameObject.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {

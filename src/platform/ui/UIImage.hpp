@@ -3,8 +3,8 @@
 // nine-slice panel whose borders keep their size.
 
 #include "platform/object/Component.hpp"
-#include "platform/scene/AssetRef.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/scene/AssetRef.hpp"
 
 namespace engine {
 

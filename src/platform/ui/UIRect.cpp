@@ -1,9 +1,9 @@
 #include "platform/ui/UIRect.hpp"
 
-#include "platform/ui/Canvas.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
+#include "platform/ui/Canvas.hpp"
 
 namespace engine {
 

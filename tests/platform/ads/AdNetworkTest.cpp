@@ -6,10 +6,10 @@
 #include "platform/host/Presentation.hpp"
 #include "platform/host/PresentationParts.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/Registry.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIText.hpp"
 #include "support/RuntimeFixture.hpp"
-#include "platform/scene/Registry.hpp"
 
 using namespace engine;
 

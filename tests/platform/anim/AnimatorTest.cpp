@@ -11,8 +11,8 @@
 #include "platform/host/PresentationParts.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/render/Sprite.hpp"
-#include "support/RuntimeFixture.hpp"
 #include "platform/scene/TypeBuilder.hpp"
+#include "support/RuntimeFixture.hpp"
 
 using namespace engine;
 

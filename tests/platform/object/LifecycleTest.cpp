@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "support/RuntimeFixture.hpp"
 
 using namespace engine;

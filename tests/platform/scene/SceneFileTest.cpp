@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/SceneManager.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/script/Report.hpp"
 #include "support/SceneFixtures.hpp"  // IWYU pragma: keep
 

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "platform/host/CommandLine.hpp"
-#include "platform/scene/TypeBuilder.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/TypeBuilder.hpp"
 #include "platform/script/Report.hpp"
 #include "platform/script/Script.hpp"
 #include "support/TempDir.hpp"

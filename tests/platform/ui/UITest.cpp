@@ -1,11 +1,11 @@
 // Screens: rectangle layout, group alpha, pointer routing and buttons.
 #include <gtest/gtest.h>
 
-#include "support/UITestScene.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/scene/SceneFile.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/PointerRouter.hpp"
+#include "support/UITestScene.hpp"
 
 using namespace engine;
 using uitest::Screen;
