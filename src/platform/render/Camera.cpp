@@ -1,11 +1,34 @@
 #include "platform/render/Camera.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/object/Runtime.hpp"
 
 namespace engine {
 
+namespace {
+// The cameras that are on; only components of the running runtime are ever on.
+std::vector<Camera*>& CamerasOn() {
+    static std::vector<Camera*> on;
+    return on;
+}
+}  // namespace
+
+void Camera::OnActivate() {
+    CamerasOn().push_back(this);
+}
+
+void Camera::OnDeactivate() {
+    std::erase(CamerasOn(), this);
+}
+
 Camera* Camera::Main() {
     if (!Runtime::Exists()) return nullptr;
+    const auto& on = CamerasOn();
+    if (on.empty()) return nullptr;
+    if (on.size() == 1) return on.front();
+    // The first in scene order wins, whichever switched on first.
     for (Camera* c : Runtime::Get().FindObjectsOfType<Camera>()) {
         if (c->IsActiveAndEnabled()) return c;
     }

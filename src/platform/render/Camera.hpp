@@ -2,10 +2,10 @@
 // The view onto the world: centred on its object, orthographicSize world units from the centre to
 // the top edge, as wide as the reference aspect allows. The main camera is the first active one.
 
-#include "platform/object/Component.hpp"
 #include "platform/base/Math.hpp"
-#include "platform/scene/Registry.hpp"
+#include "platform/object/Component.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace engine {
 
@@ -23,6 +23,10 @@ public:
     // Canvas pixels (reference resolution, origin bottom-left) and world points.
     [[nodiscard]] Vec2 WorldToCanvas(Vec2 world) const;
     [[nodiscard]] Vec2 CanvasToWorld(Vec2 canvas) const;
+
+protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
 };
 
 }  // namespace engine

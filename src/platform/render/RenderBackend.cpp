@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <vector>
 
-#include "platform/render/Font.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/render/Font.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/UIText.hpp"
 
@@ -62,9 +64,36 @@ void RenderBackend::Begin(float x, float y, float w, float h, Color bg) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+// True when no pixel lets what is behind it show through. Checked once, when the picture is
+// rasterised; blending an opaque picture costs the software renderer a read of every pixel under it.
+bool IsOpaque(SDL_Surface* surface) {
+    if (SDL_HasColorKey(surface) == SDL_TRUE) return false;
+    if (surface->format->Amask == 0 && surface->format->palette == nullptr) return true;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) return false;
+    bool opaque = true;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xFFu) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+}  // namespace
+
 RenderBackend::Cached RenderBackend::FromSurface(SDL_Surface* surface) {
     Cached c;
     if (surface == nullptr) return c;
+    c.opaque = IsOpaque(surface);
     c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     c.width = surface->w;
     c.height = surface->h;
@@ -176,8 +205,9 @@ float Sign(float v) {
 }
 }  // namespace
 
-bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, SDL_Texture* tex,
+bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, const Cached* picture,
                          SDL_Color col) {
+    SDL_Texture* tex = picture != nullptr ? picture->texture : nullptr;
     // Upright rectangles go through the renderer's blitter, which is far quicker than its
     // triangle filler in software; anything turned goes through geometry.
     if (!Near(p[0].y, p[1].y) || !Near(p[1].x, p[2].x) || !Near(p[2].y, p[3].y) || !Near(p[3].x, p[0].x))
@@ -204,7 +234,9 @@ bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, SDL
     if (dst.w <= 0 || dst.h <= 0) return true;
     if (tex == nullptr) {
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return true;
     }
     int tw = 0;
@@ -232,6 +264,8 @@ bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, SDL
     src.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y);
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
+    // An opaque picture drawn at full strength replaces what is under it.
+    SDL_SetTextureBlendMode(tex, picture->opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The plain copy avoids the software renderer's temporary surfaces of the flipping copy.
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -246,6 +280,7 @@ void RenderBackend::Draw(const DrawList& list, const DrawAffine& toScreen) {
     SDL_Texture* batch = nullptr;
     auto flush = [&] {
         if (!verts.empty()) {
+            if (batch != nullptr) SDL_SetTextureBlendMode(batch, SDL_BLENDMODE_BLEND);  // edges blend
             SDL_RenderGeometry(renderer_, batch, verts.data(), static_cast<int>(verts.size()), indices.data(),
                                static_cast<int>(indices.size()));
         }
@@ -259,17 +294,18 @@ void RenderBackend::Draw(const DrawList& list, const DrawAffine& toScreen) {
             continue;
         }
         SDL_Texture* tex = nullptr;
+        const Cached* picture = nullptr;
         if (item.sprite != nullptr) {
-            Cached* c = Picture(item);
-            if (c == nullptr) continue;
-            tex = c->texture;
+            picture = Picture(item);
+            if (picture == nullptr) continue;
+            tex = picture->texture;
         }
         SDL_Color col{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
         std::array<Vec2, 4> p;
         for (std::size_t i = 0; i < 4; ++i) p[i] = toScreen.Apply(item.corners[i]);
         if (blitUpright) {
             flush();  // keep the drawing order
-            if (Blit(item, p, tex, col)) continue;
+            if (Blit(item, p, picture, col)) continue;
         }
         if (tex != batch) {
             flush();

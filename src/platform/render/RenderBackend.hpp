@@ -43,6 +43,7 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;  // every pixel fully covers: copied without blending
     };
     // Uploads a rasterised picture or text line and frees the surface.
     Cached FromSurface(SDL_Surface* surface);
@@ -50,7 +51,8 @@ private:
     TTF_Font* FontAt(const Font* font, int pixels);
     Cached* TextLine(const Font* font, int pixels, const std::string& line);
     void DrawText(const DrawItem& item, const DrawAffine& toScreen);
-    bool Blit(const DrawItem& item, const std::array<Vec2, 4>& screen, SDL_Texture* texture, SDL_Color color);
+    bool Blit(const DrawItem& item, const std::array<Vec2, 4>& screen, const Cached* picture,
+              SDL_Color color);
     void Report(const std::string& error);
 
     SDL_Renderer* renderer_;
