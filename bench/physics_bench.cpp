@@ -94,27 +94,27 @@ struct Pickup final : engine::Component {
 struct OurScene {
     std::unique_ptr<engine::Runtime> rt;
     OurScene(const Layout& l, bool fullFrame) {
-        engine::RuntimeOptions o;
-        o.userFolder = std::filesystem::temp_directory_path() / "silkline-bench";
-        rt = std::make_unique<engine::Runtime>(o);
+        engine::RuntimeOptions options;
+        options.userFolder = std::filesystem::temp_directory_path() / "silkline-bench";
+        rt = std::make_unique<engine::Runtime>(options);
         engine::InstallPhysics(*rt);
         auto* floor = rt->CreateObject("Floor");
         floor->transform.SetPosition({l.floorHalfWidth - 2, -0.5f, 0});
         floor->AddComponent<engine::BoxCollider>()->size = {l.floorHalfWidth * 2, 1};
         for (engine::Vec2 p : l.bodies) {
-            auto* o = rt->CreateObject("Crate");
-            o->transform.SetPosition({p.x, p.y, 0});
-            o->AddComponent<engine::RigidBody>();
-            o->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.5f};
-            if (fullFrame) o->AddComponent<Walker>();
+            auto* crate = rt->CreateObject("Crate");
+            crate->transform.SetPosition({p.x, p.y, 0});
+            crate->AddComponent<engine::RigidBody>();
+            crate->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.5f};
+            if (fullFrame) crate->AddComponent<Walker>();
         }
         for (engine::Vec2 p : l.triggers) {
-            auto* o = rt->CreateObject("Trigger");
-            o->transform.SetPosition({p.x, p.y, 0});
-            auto* box = o->AddComponent<engine::BoxCollider>();
+            auto* trigger = rt->CreateObject("Trigger");
+            trigger->transform.SetPosition({p.x, p.y, 0});
+            auto* box = trigger->AddComponent<engine::BoxCollider>();
             box->size = {0.5f, 0.5f};
             box->trigger = true;
-            if (fullFrame) o->AddComponent<Pickup>();
+            if (fullFrame) trigger->AddComponent<Pickup>();
         }
         engine::Physics2D::SyncTransforms();
     }

@@ -10,10 +10,10 @@
 #include <new>
 #include <string>
 
-#include "platform/physics/PhysicsInstall.hpp"
 #include "platform/host/Presentation.hpp"
-#include "platform/scene/ProjectFile.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
+#include "platform/scene/ProjectFile.hpp"
 #include "platform/scene/SceneFile.hpp"
 
 // ---- counting every allocation, to know the peak ----

@@ -65,35 +65,54 @@ void RenderBackend::Begin(float x, float y, float w, float h, Color bg) {
 }
 
 namespace {
-// True when no pixel lets what is behind it show through. Checked once, when the picture is
-// rasterised; blending an opaque picture costs the software renderer a read of every pixel under it.
-bool IsOpaque(SDL_Surface* surface) {
-    if (SDL_HasColorKey(surface) == SDL_TRUE) return false;
-    if (surface->format->Amask == 0 && surface->format->palette == nullptr) return true;
+// Where the picture fully covers what is behind it: per row, the longest run of opaque pixels.
+// Found once, when the picture is rasterised; blending costs the software renderer a read of every
+// pixel under the copy, and a picture with soft edges is often opaque over most of its area.
+std::vector<std::pair<int, int>> OpaqueRuns(SDL_Surface* surface) {
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(std::max(surface->h, 0)), {0, -1});
+    if (SDL_HasColorKey(surface) == SDL_TRUE) return runs;
+    if (surface->format->Amask == 0 && surface->format->palette == nullptr) {
+        for (auto& r : runs) r = {0, surface->w - 1};
+        return runs;
+    }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb == nullptr) return false;
-    bool opaque = true;
+    if (argb == nullptr) return runs;
     SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h && opaque; ++y) {
+    for (int y = 0; y < argb->h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(
             static_cast<const char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
+        auto& best = runs[static_cast<std::size_t>(y)];
+        for (int x = 0; x < argb->w;) {
             if ((row[x] >> 24) != 0xFFu) {
-                opaque = false;
-                break;
+                ++x;
+                continue;
             }
+            int end = x;
+            while (end + 1 < argb->w && (row[end + 1] >> 24) == 0xFFu) ++end;
+            if (end - x > best.second - best.first) best = {x, end};
+            x = end + 1;
         }
     }
     SDL_UnlockSurface(argb);
     SDL_FreeSurface(argb);
-    return opaque;
+    return runs;
+}
+
+// Whether every pixel of the part src of the picture is opaque.
+bool OpaqueWithin(const std::vector<std::pair<int, int>>& runs, const SDL_Rect& src) {
+    if (src.y < 0 || src.y + src.h > static_cast<int>(runs.size())) return false;
+    for (int y = src.y; y < src.y + src.h; ++y) {
+        const auto& r = runs[static_cast<std::size_t>(y)];
+        if (src.x < r.first || src.x + src.w - 1 > r.second) return false;
+    }
+    return true;
 }
 }  // namespace
 
 RenderBackend::Cached RenderBackend::FromSurface(SDL_Surface* surface) {
     Cached c;
     if (surface == nullptr) return c;
-    c.opaque = IsOpaque(surface);
+    c.opaqueRuns = OpaqueRuns(surface);
     c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     c.width = surface->w;
     c.height = surface->h;
@@ -262,10 +281,22 @@ bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, con
                  static_cast<int>(std::lround(v0 * static_cast<float>(th))), 0, 0};
     src.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x);
     src.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y);
+    // A part a pixel or two off the rectangle's size (edges snapped to whole pixels) is copied one
+    // to one: the software renderer stretches through its slowest copy, and the picture would move
+    // by less than that pixel.
+    const int dw = static_cast<int>(dst.w);
+    const int dh = static_cast<int>(dst.h);
+    if (std::abs(src.w - dw) <= 2 && std::abs(src.h - dh) <= 2 && dw <= tw && dh <= th) {
+        src.w = dw;
+        src.h = dh;
+        src.x = std::clamp(src.x, 0, tw - dw);
+        src.y = std::clamp(src.y, 0, th - dh);
+    }
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
     // An opaque picture drawn at full strength replaces what is under it.
-    SDL_SetTextureBlendMode(tex, picture->opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const bool opaque = col.a == 255 && OpaqueWithin(picture->opaqueRuns, src);
+    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The plain copy avoids the software renderer's temporary surfaces of the flipping copy.
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, tex, &src, &dst);

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/render/DrawList.hpp"
 
@@ -43,7 +45,9 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
-        bool opaque = false;  // every pixel fully covers: copied without blending
+        // Per row of the picture, its longest run of opaque pixels (first, last): a part inside
+        // them covers what is behind it and is copied without blending.
+        std::vector<std::pair<int, int>> opaqueRuns;
     };
     // Uploads a rasterised picture or text line and frees the surface.
     Cached FromSurface(SDL_Surface* surface);
