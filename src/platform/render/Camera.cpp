@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/object/ClassState.hpp"
 #include "platform/object/Runtime.hpp"
 
 namespace engine {
@@ -13,6 +14,9 @@ std::vector<Camera*>& CamerasOn() {
     static std::vector<Camera*> on;
     return on;
 }
+// Class-level, so cleared with every new runtime like the rest of such state.
+[[maybe_unused]] const bool kCamerasClearedWithRuntime =
+    ClassState::OnRuntimeCreated([] { CamerasOn().clear(); });
 }  // namespace
 
 void Camera::OnActivate() {
