@@ -21,8 +21,9 @@ void BM_FrameDispatch(benchmark::State& state) {
     // One physics step per frame: OnPhysicsStep, OnFrame and OnLateFrame each reach every component.
     rt.Frame(0.02f);
     for (auto _ : state) rt.Frame(0.02f);
-    state.counters["ns_per_component"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
-                                                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameDispatch)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -1,79 +1,68 @@
-// One physics step plus one frame of each shipped level, headless: every component's hooks, the
-// Box2D world, contacts, routines, animators and visibility, but no drawing. The level is brought
-// to play first (its intro has ended and the hero stands at the start); the hero then keeps
-// running right, so the steps include the contacts and feelers of a moving hero.
+// Each shipped level played headless at the game's real frame rate (60 frames and 50 physics
+// steps a second), start-up included: every iteration makes a fresh runtime, loads the level,
+// plays its intro, then holds a finger down and drags right so the hero runs, for a minute of
+// game time in all. Everything but drawing: every component's hooks, Box2D with its contacts and
+// the hero's feelers, routines, animators and visibility.
 //
-// Reported: time per step and the speed-up over real time (simulated seconds per wall second).
+// Reported: the time of one whole run, and the speed-up over real time (game seconds per wall
+// second, printed by Google Benchmark as a rate: read "speedup=3.1k/s" as 3 100 times). A second
+// benchmark per level leaves the start-up out: one frame of play, measured again and again.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "game/GameManager.hpp"
-#include "platform/scene/Assets.hpp"
-#include "platform/physics/PhysicsInstall.hpp"
-#include "platform/host/Presentation.hpp"
-#include "platform/scene/ProjectFile.hpp"
-#include "platform/object/Runtime.hpp"
-#include "platform/scene/SceneFile.hpp"
+#include "ShippedLevels.hpp"
 
 namespace {
 
-std::unique_ptr<engine::Runtime> StartLevel(const std::string& scene, std::string& error) {
-    std::vector<std::string> errors;
-    auto project = engine::LoadProjectFromAssets(engine::Assets::FindRoot(), errors);
-    if (!project) {
-        error = errors.empty() ? "no project file" : errors.front();
-        return nullptr;
+constexpr float kGameSeconds = 60.0f;
+
+void LevelRun(benchmark::State& state, const std::string& scene) {
+    std::size_t components = 0;
+    for (auto _ : state) {
+        std::string error;
+        auto rt = bench::LoadLevel(scene, engine::PresentationMode::Headless, error);
+        if (!rt) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        float played = 0;
+        for (; played < bench::kIntroSeconds; played += bench::kFrame) rt->Frame(bench::kFrame);
+        bench::HoldRunRight(*rt);
+        played += 2 * bench::kFrame;
+        for (; played < kGameSeconds; played += bench::kFrame) rt->Frame(bench::kFrame);
+        components = rt->AllComponents().size();
     }
-    engine::RuntimeOptions options;
-    options.project = *project;
-    options.userFolder = std::filesystem::temp_directory_path() / "silkline-level-bench";
-    auto rt = std::make_unique<engine::Runtime>(std::move(options));
-    engine::InstallPhysics(*rt);
-    engine::InstallPresentation(*rt, engine::PresentationMode::Headless);
-    engine::InstallSceneFiles(*rt);
-    if (!rt->scenes().LoadScene(scene)) {
-        error = "the scene " + scene + " does not load";
-        return nullptr;
-    }
-    const float step = rt->project.physicsStep;
-    for (int i = 0; i < 1000 && silkline::GameManager::gameStatus != silkline::GameStatus::Playing; ++i) {
-        rt->Frame(step);
-    }
-    if (silkline::GameManager::gameStatus != silkline::GameStatus::Playing) {
-        error = "the level never reached play";
-        return nullptr;
-    }
-    // Hold a finger down and drag right: the hero runs from here on.
-    engine::InjectPointer(*rt, {engine::PointerPhase::Down, 1, {300, 300}});
-    rt->Frame(step);
-    engine::InjectPointer(*rt, {engine::PointerPhase::Move, 1, {900, 300}});
-    rt->Frame(step);
-    return rt;
+    state.counters["components"] = static_cast<double>(components);
+    state.counters["speedup"] =
+        benchmark::Counter(kGameSeconds, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void LevelStep(benchmark::State& state, const std::string& scene) {
+void LevelFrame(benchmark::State& state, const std::string& scene) {
     std::string error;
-    auto rt = StartLevel(scene, error);
-    if (!rt) {
-        state.SkipWithError(error.c_str());
+    auto rt = bench::LoadLevel(scene, engine::PresentationMode::Headless, error);
+    if (!rt || !bench::PlayIntro(*rt)) {
+        state.SkipWithError(rt ? "the level is not in play after its intro" : error.c_str());
         return;
     }
-    const float step = rt->project.physicsStep;
-    for (auto _ : state) {
-        // A frame exactly one physics step long runs exactly one step.
-        rt->Frame(step);
-    }
+    bench::HoldRunRight(*rt);
+    for (auto _ : state) rt->Frame(bench::kFrame);
     state.counters["components"] = static_cast<double>(rt->AllComponents().size());
-    // Simulated seconds per wall-clock second.
-    state.counters["speedup"] = benchmark::Counter(step, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["speedup"] =
+        benchmark::Counter(bench::kFrame, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(LevelStep, level_1, std::string("Level 1"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(LevelStep, level_2, std::string("Level 2"))->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    for (const std::string& scene : bench::ShippedLevels()) {
+        benchmark::RegisterBenchmark(("LevelRun/" + bench::NameOf(scene)).c_str(), LevelRun, scene)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("LevelFrame/" + bench::NameOf(scene)).c_str(), LevelFrame, scene)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -82,6 +82,35 @@ Animator::Param* Animator::FindParam(const std::string& name) const {
     return nullptr;
 }
 
+void Animator::ResolveConditions() const {
+    conditionParams_.clear();
+    if (!bound_) return;
+    for (const auto& t : bound_->transitions) {
+        std::vector<int>& places = conditionParams_.emplace_back();
+        for (const auto& c : t.conditions) {
+            int place = -1;
+            for (std::size_t i = 0; i < bound_->parameters.size(); ++i) {
+                if (bound_->parameters[i].name == c.parameter) {
+                    place = static_cast<int>(i);
+                    break;
+                }
+            }
+            places.push_back(place);
+        }
+    }
+}
+
+const Animator::Param* Animator::ConditionParam(std::size_t transition, std::size_t condition,
+                                                const std::string& name) const {
+    // The declared parameters keep the first places of the list from one reset to the next.
+    const int place = transition < conditionParams_.size() && condition < conditionParams_[transition].size()
+                          ? conditionParams_[transition][condition]
+                          : -1;
+    if (place >= 0 && static_cast<std::size_t>(place) < params_.size())
+        return &params_[static_cast<std::size_t>(place)];
+    return FindParam(name);
+}
+
 Animator::Param& Animator::ParamForWrite(const std::string& name, AnimatorParameterType type) {
     Bind();
     if (Param* p = FindParam(name)) {
@@ -192,6 +221,7 @@ void Animator::Reset() {
     if (bound_) {
         for (const auto& p : bound_->parameters) params_.push_back(Param{p.name, p.defaultValue, false});
     }
+    ResolveConditions();
     EnterState(bound_ ? bound_->FindState(bound_->defaultState) : nullptr);
     if (IsActiveAndEnabled()) ApplyPose();
 }
@@ -208,12 +238,14 @@ void Animator::EnterState(const AnimatorState* state) {
 // counts; exit-time transitions only once their time has come.
 const AnimatorTransition* Animator::ReadyTransition(bool exitTimeOnly) const {
     if (!bound_ || state_ == nullptr) return nullptr;
-    for (const auto& t : bound_->transitions) {
+    for (std::size_t ti = 0; ti < bound_->transitions.size(); ++ti) {
+        const auto& t = bound_->transitions[ti];
         if (t.FromAnyState() ? t.to == state_->name : t.from != state_->name) continue;
         if (exitTimeOnly && !t.exitTime) continue;
         bool holds = true;
-        for (const auto& c : t.conditions) {
-            const Param* p = FindParam(c.parameter);
+        for (std::size_t ci = 0; ci < t.conditions.size(); ++ci) {
+            const auto& c = t.conditions[ci];
+            const Param* p = ConditionParam(ti, ci, c.parameter);
             holds = holds && c.Holds(p != nullptr ? p->value.number : 0.0);
         }
         if (!holds) continue;
@@ -238,12 +270,14 @@ double Animator::TimeToNextExit() const {
     double best = kInfinity;
     if (!bound_ || state_ == nullptr) return best;
     const double length = state_->clip->length;
-    for (const auto& t : bound_->transitions) {
+    for (std::size_t ti = 0; ti < bound_->transitions.size(); ++ti) {
+        const auto& t = bound_->transitions[ti];
         if (!t.exitTime) continue;
         if (t.FromAnyState() ? t.to == state_->name : t.from != state_->name) continue;
         bool holds = true;
-        for (const auto& c : t.conditions) {
-            const Param* p = FindParam(c.parameter);
+        for (std::size_t ci = 0; ci < t.conditions.size(); ++ci) {
+            const auto& c = t.conditions[ci];
+            const Param* p = ConditionParam(ti, ci, c.parameter);
             holds = holds && c.Holds(p != nullptr ? p->value.number : 0.0);
         }
         if (!holds) continue;

@@ -69,6 +69,9 @@ private:
 
     void Bind() const;
     Param* FindParam(const std::string& name) const;
+    // The parameter a transition's condition tests: resolved to its place once per controller.
+    const Param* ConditionParam(std::size_t transition, std::size_t condition, const std::string& name) const;
+    void ResolveConditions() const;
     Param& ParamForWrite(const std::string& name, AnimatorParameterType type);
     void EnterState(const AnimatorState* state);
     const AnimatorTransition* ReadyTransition(bool exitTimeOnly) const;
@@ -81,6 +84,8 @@ private:
     // Mutable: a controller read into the field is bound on first use, from const getters too.
     mutable std::shared_ptr<const AnimatorController> bound_;
     mutable std::vector<Param> params_;
+    // Per transition, per condition: the place of its parameter among the declared ones, or -1.
+    mutable std::vector<std::vector<int>> conditionParams_;
     mutable const AnimatorState* state_ = nullptr;
     mutable double stateTime_ = 0;  // clip seconds played in the current state
     mutable bool fresh_ = true;     // nothing of the current state has played yet

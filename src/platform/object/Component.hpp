@@ -33,6 +33,8 @@ public:
     // Active in the hierarchy, enabled, created and not destroyed.
     [[nodiscard]] bool IsActiveAndEnabled() const { return isActive_; }
     [[nodiscard]] bool HasBegun() const { return begun_; }
+    // Orders components by creation: a created component's place among all live ones.
+    [[nodiscard]] std::size_t CreationIndex() const { return registryIndex_; }
 
     // The registered type name ("PlayerManager"), or the C++ name when the type is unregistered.
     [[nodiscard]] std::string_view TypeName() const;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
-#include "platform/scene/Registry.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace engine {
 
@@ -66,7 +66,8 @@ GameObject* GameObject::FindPath(std::string_view path) const {
         while (top->parent_ != nullptr) top = top->parent_;
         if (top->scene_ != nullptr) root = top->scene_->FindRoot(rootName);
         if (root == nullptr && top->name == rootName) root = const_cast<GameObject*>(top);  // NOLINT
-        if (root == nullptr && Runtime::Exists()) root = Runtime::Get().FindObject("/" + std::string(rootName));
+        if (root == nullptr && Runtime::Exists())
+            root = Runtime::Get().FindObject("/" + std::string(rootName));
         if (root == nullptr) return nullptr;
         if (slash == std::string_view::npos) return root;
         at = root;
@@ -90,6 +91,7 @@ GameObject* GameObject::FindPath(std::string_view path) const {
 void GameObject::AttachChild(std::shared_ptr<GameObject> child) {
     child->parent_ = this;
     child->scene_ = nullptr;
+    child->transform.Moved();
     children_.push_back(std::move(child));
 }
 
@@ -109,7 +111,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     std::shared_ptr<GameObject> self;
     if (parent_ != nullptr) {
         auto& siblings = parent_->children_;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
         if (it != siblings.end()) {
             self = std::move(*it);
             siblings.erase(it);

@@ -2,6 +2,7 @@
 // A scene object: name, active flags, layer, tag, transform, ordered components and children.
 // The scene owns objects (parents own their children); everyone else holds Handle<GameObject>.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -124,13 +125,15 @@ private:
     friend class Runtime;
     friend class Scene;
     friend class Transform;
+    friend class VisibilitySystem;
 
     bool activeSelf_ = true;
     bool live_ = false;
     bool isTemplate_ = false;
     bool pendingDestroy_ = false;
     GameObject* parent_ = nullptr;
-    Scene* scene_ = nullptr;  // roots only; children ask their root
+    Scene* scene_ = nullptr;      // roots only; children ask their root
+    std::uint64_t viewPass_ = 0;  // the last visibility pass that saw the object in view
     std::vector<std::shared_ptr<Component>> components_;
     std::vector<std::shared_ptr<GameObject>> children_;
 };

@@ -28,8 +28,8 @@
 namespace engine {
 
 struct Time {
-    double time = 0;            // game time: the sum of (clamped) frame times
-    float deltaTime = 0;        // this frame's (clamped) length
+    double time = 0;      // game time: the sum of (clamped) frame times
+    float deltaTime = 0;  // this frame's (clamped) length
     float fixedDeltaTime = 0.02f;
     double fixedTime = 0;       // game time of the physics steps done so far
     float maxDeltaTime = 0.1f;  // a longer frame counts as this long
@@ -77,7 +77,8 @@ public:
     // Copies source with its children, components and field values, remapping references that
     // point into it. The copy's OnCreate and OnActivate run before this returns.
     GameObject* Spawn(const GameObject& source, GameObject* parent = nullptr);
-    GameObject* Spawn(const GameObject& source, Vec3 position, const Quat& rotation, GameObject* parent = nullptr);
+    GameObject* Spawn(const GameObject& source, Vec3 position, const Quat& rotation,
+                      GameObject* parent = nullptr);
 
     // Removal at the end of the frame (OnRemoved then).
     void Destroy(GameObject* object);
@@ -141,6 +142,7 @@ public:
         systems_.push_back(std::move(s));
         systemIndex_[typeid(T)] = &ref;
         ref.Attach(*this);
+        Introduce(ref);
         return ref;
     }
     template <class T>
@@ -183,6 +185,8 @@ private:
         bool awaitingActivation = false;
     };
 
+    // Tells a new system of every component that is on.
+    void Introduce(System& system);
     void FlushBegin();
     void StartAwaitingRoutines(const Component& owner);
     template <class F>

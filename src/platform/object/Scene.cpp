@@ -14,6 +14,7 @@ GameObject* Scene::FindRoot(std::string_view name) const {
 void Scene::AddRoot(std::shared_ptr<GameObject> object) {
     object->scene_ = this;
     object->parent_ = nullptr;
+    object->transform.Moved();
     roots_.push_back(std::move(object));
 }
 

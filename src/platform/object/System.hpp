@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Component;
 class Runtime;
 
 class System {
@@ -26,6 +27,12 @@ public:
     virtual void OnDraw() {}
     // after removals, at the very end of the frame
     virtual void OnEndFrame() {}
+
+    // A component was switched on, or off (also on its way out). Systems that serve some kinds
+    // of component keep their own list of them from these, rather than searching every frame.
+    // When a system is added, it hears of every component that is on already.
+    virtual void OnComponentActivated(Component& /*component*/) {}
+    virtual void OnComponentDeactivated(Component& /*component*/) {}
 
 protected:
     Runtime* runtime_ = nullptr;

@@ -11,10 +11,23 @@ const Transform* ParentOf(const Transform& t) {
 }
 }  // namespace
 
+void Transform::Moved() {
+    if (held_ == 0) return;  // nothing below holds anything either
+    held_ = 0;
+    for (const auto& ch : owner_->Children()) ch->transform.Moved();
+}
+
 Mat4 Transform::LocalToWorld() const {
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    if (const Transform* p = ParentOf(*this)) return p->LocalToWorld() * local;
-    return local;
+    if ((held_ & kMatrix) == 0) {
+        Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        if (const Transform* p = ParentOf(*this)) {
+            world_ = p->LocalToWorld() * local;
+        } else {
+            world_ = local;
+        }
+        held_ |= kMatrix;
+    }
+    return world_;
 }
 
 Vec3 Transform::Position() const {
@@ -28,21 +41,28 @@ void Transform::SetPosition(Vec3 p) {
     } else {
         localPosition_ = p;
     }
+    Moved();
 }
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
     localEuler_ = NormalizeAngles(degrees);
     localRotation_ = Quat::Euler(degrees);
+    Moved();
 }
 
 void Transform::SetLocalRotation(const Quat& q) {
     localRotation_ = q.Normalized();
     localEuler_ = localRotation_.ToEuler();
+    Moved();
 }
 
 Quat Transform::Rotation() const {
-    if (const Transform* p = ParentOf(*this)) return (p->Rotation() * localRotation_).Normalized();
-    return localRotation_;
+    if ((held_ & kRotation) == 0) {
+        const Transform* p = ParentOf(*this);
+        worldRotation_ = p != nullptr ? (p->Rotation() * localRotation_).Normalized() : localRotation_;
+        held_ |= kRotation;
+    }
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quat& q) {
@@ -68,8 +88,12 @@ void Transform::SetEulerAngles(Vec3 degrees) {
 }
 
 Vec3 Transform::LossyScale() const {
-    if (const Transform* p = ParentOf(*this)) return Vec3::Scale(p->LossyScale(), localScale_);
-    return localScale_;
+    if ((held_ & kScale) == 0) {
+        const Transform* p = ParentOf(*this);
+        lossyScale_ = p != nullptr ? Vec3::Scale(p->LossyScale(), localScale_) : localScale_;
+        held_ |= kScale;
+    }
+    return lossyScale_;
 }
 
 Transform* Transform::Parent() const {
@@ -81,7 +105,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     owner_->SetParent(parent != nullptr ? &parent->Object() : nullptr, worldPositionStays);
 }
 
-int Transform::ChildCount() const { return static_cast<int>(owner_->Children().size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(owner_->Children().size());
+}
 
 Transform* Transform::GetChild(int index) const {
     const auto& ch = owner_->Children();

@@ -2,7 +2,11 @@
 // Position, rotation and scale of a scene object, local to its parent, with world forms derived.
 // Local Euler angles are kept as written (folded into [0, 360)) so a level designer's (0, 180, 0)
 // reads back as (0, 180, 0) rather than an equivalent triple.
+//
+// The world forms are kept between calls and worked out again only after the object or one of
+// its parents moved or was re-hung: renderers, bodies and colliders read them many times a frame.
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/base/Math.hpp"
@@ -20,7 +24,10 @@ public:
     [[nodiscard]] GameObject& Object() const { return *owner_; }
 
     [[nodiscard]] Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     [[nodiscard]] Vec3 Position() const;
     void SetPosition(Vec3 p);
 
@@ -34,7 +41,10 @@ public:
     void SetRotation(const Quat& q);
 
     [[nodiscard]] Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
     // World scale as the product of the scales up the hierarchy (rotations ignored).
     [[nodiscard]] Vec3 LossyScale() const;
 
@@ -62,11 +72,26 @@ public:
 
 private:
     friend class Runtime;
+    friend class GameObject;
+    friend class Scene;
+
+    // What of the world forms is up to date. A form held here is held by every parent too, so a
+    // move stops at the first object below that holds none.
+    enum Held : std::uint8_t { kMatrix = 1, kRotation = 2, kScale = 4 };
+
+    // The object or a parent moved, or the object was hung elsewhere.
+    void Moved();
+
     GameObject* owner_;
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};
+
+    mutable std::uint8_t held_ = 0;
+    mutable Mat4 world_{};
+    mutable Quat worldRotation_{};
+    mutable Vec3 lossyScale_{};
 };
 
 }  // namespace engine

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/Math.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/base/Math.hpp"
 #include "platform/physics/RigidBody.hpp"
 
 class b2Body;
@@ -105,6 +105,7 @@ private:
     std::uintptr_t parentChain_ = 0;  // a digest of the parents, to notice re-parenting
     int pairCount_ = 0;
     bool pendingAttach_ = false;  // its body left the world; find the new one before the next step
+    std::size_t slot_ = 0;        // place in the world's list
 };
 
 }  // namespace engine

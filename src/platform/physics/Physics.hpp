@@ -124,6 +124,9 @@ public:
 
     // Outlines of every collider in the world, now.
     [[nodiscard]] static std::vector<DebugOutline> DebugOutlines();
+    // The casts and circle tests of each step are kept for DebugRays/DebugCircles only while
+    // recording is on (the debug overlay switches it on with itself).
+    static void SetCastRecording(bool on);
     // Rays, line casts and circle overlaps asked for during the last physics step (up to and
     // including the components' step hooks that came before it).
     [[nodiscard]] static std::vector<DebugRay> DebugRays();

@@ -81,12 +81,13 @@ void PhysicsWorld::GatherContacts() {
 // uses for its own sensors.
 void PhysicsWorld::GatherStillOverlaps() {
     struct Finder final : b2QueryCallback {
-        std::vector<b2Fixture*> found;
+        std::vector<b2Fixture*>& found;
+        explicit Finder(std::vector<b2Fixture*>& into) : found(into) {}
         bool ReportFixture(b2Fixture* f) override {
             found.push_back(f);
             return true;
         }
-    } finder;
+    } finder(found_);
     for (auto& h : bodies_) {
         RigidBody* rb = h.Get();
         if (rb == nullptr || rb->body_ == nullptr || rb->body_->GetType() != b2_kinematicBody) continue;
@@ -126,9 +127,10 @@ void PhysicsWorld::ForgetPair(const Pair& p) {
 }
 
 void PhysicsWorld::DispatchEvents() {
-    std::vector<Event> events = std::move(events_);
+    // Swapped into a second list that keeps its room: the callbacks cannot start another step.
+    dispatching_.swap(events_);
     events_.clear();
-    for (const Event& ev : events) {
+    for (const Event& ev : dispatching_) {
         auto it = pairs_.find(ev.key);
         if (it == pairs_.end() || it->second.generation != ev.generation) continue;
         Pair& p = it->second;
@@ -144,11 +146,12 @@ void PhysicsWorld::DispatchEvents() {
             if (p.exiting) continue;
             const Handle<Collider> a = p.a;
             const Handle<Collider> b = p.b;
-            const std::vector<ContactPoint> points = std::move(p.points);
+            deliveredPoints_.assign(p.points.begin(), p.points.end());
             p.points.clear();
-            Deliver(ev.phase, ev.key, ev.generation, a, b, p.solid, points, false, false);
+            Deliver(ev.phase, ev.key, ev.generation, a, b, p.solid, deliveredPoints_, false, false);
         }
     }
+    dispatching_.clear();
 }
 
 void PhysicsWorld::EndPairsOf(Collider& c) {
@@ -199,7 +202,19 @@ void PhysicsWorld::DeliverTo(Phase phase, Collider& self, Collider& other, bool 
     auto hears = [leaving](const Component& c) {
         return !c.IsDestroyed() && (c.IsActiveAndEnabled() || (leaving && c.Enabled() && c.HasBegun()));
     };
-    std::vector<Component*> listeners;
+    // A callback may end other pairs, which delivers again from inside this call: each depth has
+    // its own lists, kept from step to step.
+    if (deliveryDepth_ == deliveries_.size()) deliveries_.push_back(std::make_unique<Delivery>());
+    Delivery& d = *deliveries_[deliveryDepth_];
+    struct Depth {
+        std::size_t& depth;
+        explicit Depth(std::size_t& at) : depth(at) { ++depth; }
+        ~Depth() { --depth; }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+    } depth(deliveryDepth_);
+    std::vector<Component*>& listeners = d.listeners;
+    listeners.clear();
     for (const auto& sp : self.Object().Components()) {
         if (hears(*sp)) listeners.push_back(sp.get());
     }
@@ -223,13 +238,14 @@ void PhysicsWorld::DeliverTo(Phase phase, Collider& self, Collider& other, bool 
         return;
     }
 
-    Contact k;
+    Contact& k = d.contact;
+    k.normal = {};
+    k.points.clear();
     k.collider = &self;
     k.otherCollider = &other;
     k.otherObject = &other.Object();
     k.rigidbody = self.AttachedRigidBody();
     k.otherRigidBody = other.AttachedRigidBody();
-    k.points.reserve(points.size());
     for (const ContactPoint& p : points) {
         // Stored from a towards b; each side gets the normal pointing at itself.
         k.points.push_back({p.point, selfIsA ? -p.normal : p.normal, p.separation});

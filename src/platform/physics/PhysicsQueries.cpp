@@ -88,7 +88,8 @@ Ray MakeRay(Vec2 direction, float distance) {
 }  // namespace
 
 void PhysicsWorld::RecordRay(Vec2 from, Vec2 to, const RaycastHit& hit) {
-    if (rays_.size() < kMaxRecorded) rays_.push_back({from, to, hit.collider != nullptr, hit.point});
+    if (recordCasts_ && rays_.size() < kMaxRecorded)
+        rays_.push_back({from, to, hit.collider != nullptr, hit.point});
 }
 
 RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
@@ -220,7 +221,8 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
         }
     }
     if (firstOnly && out.size() > 1) out.resize(1);
-    if (circles_.size() < kMaxRecorded) circles_.push_back({center, std::max(radius, 0.0f), !out.empty()});
+    if (recordCasts_ && circles_.size() < kMaxRecorded)
+        circles_.push_back({center, std::max(radius, 0.0f), !out.empty()});
     return out;
 }
 
@@ -360,6 +362,10 @@ void Physics2D::SyncTransforms() {
 std::vector<DebugOutline> Physics2D::DebugOutlines() {
     PhysicsWorld* w = PhysicsWorld::Current();
     return w != nullptr ? w->Outlines() : std::vector<DebugOutline>{};
+}
+
+void Physics2D::SetCastRecording(bool on) {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) w->SetCastRecording(on);
 }
 
 std::vector<DebugRay> Physics2D::DebugRays() {

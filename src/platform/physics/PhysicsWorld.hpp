@@ -11,12 +11,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "platform/physics/Collider.hpp"
-#include "platform/object/Handle.hpp"
 #include "platform/base/Math.hpp"
+#include "platform/object/Handle.hpp"
+#include "platform/object/System.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/scene/ProjectSettings.hpp"
-#include "platform/object/System.hpp"
 
 class b2World;
 class b2Body;
@@ -78,6 +78,9 @@ public:
     [[nodiscard]] bool TestPoint(const Collider& collider, Vec2 point) const;
     [[nodiscard]] std::vector<DebugOutline> Outlines() const;
     [[nodiscard]] const std::vector<DebugRay>& LastStepRays() const { return lastRays_; }
+    // Casts and circle tests are kept for the overlay only while it asks for them.
+    void SetCastRecording(bool on) { recordCasts_ = on; }
+    [[nodiscard]] bool CastRecording() const { return recordCasts_; }
     [[nodiscard]] const std::vector<DebugCircle>& LastStepCircles() const { return lastCircles_; }
 
     [[nodiscard]] bool IsTouching(const Collider& a, const Collider& b) const;
@@ -131,6 +134,9 @@ private:
     void PlaceFixed(Collider& collider, const Pose2& pose);
     void WakeAround(b2Body& body);
     RigidBody* FindBodyFor(const Collider& collider) const;
+    // Hangs the collider on a body's list of colliders (none: a fixed collider).
+    static void AttachTo(Collider& collider, RigidBody* body);
+    // Drops the places of removed bodies and colliders, keeping the order of the others.
     void CompactLists();
 
     // PhysicsContacts.cpp
@@ -169,8 +175,19 @@ private:
     std::uint64_t nextGeneration_ = 0;
     std::int64_t stepIndex_ = 0;
     std::vector<Event> events_;
-    int dispatchDepth_ = 0;
+    std::vector<Event> dispatching_;
+    std::vector<ContactPoint> deliveredPoints_;
+    std::vector<std::pair<int, std::size_t>> writeOrder_;
+    std::vector<b2Fixture*> found_;
+    // Listeners and contact of each nested delivery (a callback may end other pairs).
+    struct Delivery {
+        std::vector<Component*> listeners;
+        Contact contact;
+    };
+    std::vector<std::unique_ptr<Delivery>> deliveries_;
+    std::size_t deliveryDepth_ = 0;
 
+    bool recordCasts_ = false;
     std::vector<DebugRay> rays_;
     std::vector<DebugRay> lastRays_;
     std::vector<DebugCircle> circles_;

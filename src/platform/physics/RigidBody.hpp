@@ -6,8 +6,11 @@
 // The fields may be written at any time; the world picks up the change before its next step.
 // velocity reads the body's velocity after each step and sends a written value to the body.
 
-#include "platform/object/Component.hpp"
+#include <cstddef>
+#include <vector>
+
 #include "platform/base/Math.hpp"
+#include "platform/object/Component.hpp"
 
 class b2Body;
 
@@ -16,6 +19,7 @@ namespace engine {
 enum class BodyType { Dynamic, Kinematic };
 enum class ForceMode { Force, Impulse };
 
+class Collider;
 class PhysicsWorld;
 
 class RigidBody final : public Component {
@@ -66,6 +70,8 @@ private:
     Vec2 stepStartPosition_;  // the body's pose when the world began its step
     float stepStartAngle_ = 0;
     bool massDirty_ = true;
+    std::size_t slot_ = 0;              // place in the world's list
+    std::vector<Collider*> colliders_;  // the colliders whose fixtures hang on this body
 };
 
 }  // namespace engine

@@ -1,12 +1,39 @@
 #include "platform/render/Camera.hpp"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/object/ClassState.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 
 namespace engine {
 
+namespace {
+// The cameras that are on; only components of the running runtime are ever on.
+std::vector<Camera*>& CamerasOn() {
+    static std::vector<Camera*> on;
+    return on;
+}
+// Class-level, so cleared with every new runtime like the rest of such state.
+[[maybe_unused]] const bool kCamerasClearedWithRuntime =
+    ClassState::OnRuntimeCreated([] { CamerasOn().clear(); });
+}  // namespace
+
+void Camera::OnActivate() {
+    CamerasOn().push_back(this);
+}
+
+void Camera::OnDeactivate() {
+    std::erase(CamerasOn(), this);
+}
+
 Camera* Camera::Main() {
     if (!Runtime::Exists()) return nullptr;
+    const auto& on = CamerasOn();
+    if (on.empty()) return nullptr;
+    if (on.size() == 1) return on.front();
+    // The first in scene order wins, whichever switched on first.
     for (Camera* c : Runtime::Get().FindObjectsOfType<Camera>()) {
         if (c->IsActiveAndEnabled()) return c;
     }

@@ -5,6 +5,7 @@
 #include "platform/base/Math.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/render/Renderer.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ public:
     // Canvas pixels (reference resolution, origin bottom-left) and world points.
     [[nodiscard]] Vec2 WorldToCanvas(Vec2 world) const;
     [[nodiscard]] Vec2 CanvasToWorld(Vec2 canvas) const;
+
+protected:
+    void OnActivate() override;
+    void OnDeactivate() override;
 };
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/render/Guides.hpp"
-#include "platform/physics/Physics.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/render/Guides.hpp"
 #include "platform/ui/UIText.hpp"
 
 namespace engine {
@@ -12,6 +12,10 @@ namespace engine {
 void DebugOverlay::SetFrameTime(float seconds) {
     // Smoothed a little so the number can be read.
     frameTime_ = frameTime_ <= 0 ? seconds : frameTime_ * 0.9f + seconds * 0.1f;
+}
+
+void DebugOverlay::OnInput() {
+    if (Physics2D::Installed()) Physics2D::SetCastRecording(enabled);
 }
 
 void DebugOverlay::Build(DrawList& world, DrawList& ui) {

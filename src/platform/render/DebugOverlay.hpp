@@ -2,8 +2,8 @@
 // The F3 overlay: collider outlines and the casts of the last physics step, whatever components
 // draw in OnDrawGuides, and the frame time. Off until switched on.
 
-#include "platform/render/DrawList.hpp"
 #include "platform/object/System.hpp"
+#include "platform/render/DrawList.hpp"
 
 namespace engine {
 
@@ -25,6 +25,9 @@ public:
     // Where guides:: calls land while Build runs; null otherwise.
     [[nodiscard]] DrawList* Collecting() const { return collecting_; }
     [[nodiscard]] float StrokeWidth() const { return stroke_; }
+
+    // Physics keeps the casts of its steps only while the overlay is on to draw them.
+    void OnInput() override;
 
 private:
     DrawList* collecting_ = nullptr;

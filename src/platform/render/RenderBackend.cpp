@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <vector>
 
-#include "platform/render/Font.hpp"
 #include "platform/base/Log.hpp"
+#include "platform/render/Font.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/ui/UIText.hpp"
 
@@ -62,9 +64,55 @@ void RenderBackend::Begin(float x, float y, float w, float h, Color bg) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+namespace {
+// Where the picture fully covers what is behind it: per row, the longest run of opaque pixels.
+// Found once, when the picture is rasterised; blending costs the software renderer a read of every
+// pixel under the copy, and a picture with soft edges is often opaque over most of its area.
+std::vector<std::pair<int, int>> OpaqueRuns(SDL_Surface* surface) {
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(std::max(surface->h, 0)), {0, -1});
+    if (SDL_HasColorKey(surface) == SDL_TRUE) return runs;
+    if (surface->format->Amask == 0 && surface->format->palette == nullptr) {
+        for (auto& r : runs) r = {0, surface->w - 1};
+        return runs;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) return runs;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        auto& best = runs[static_cast<std::size_t>(y)];
+        for (int x = 0; x < argb->w;) {
+            if ((row[x] >> 24) != 0xFFu) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end + 1 < argb->w && (row[end + 1] >> 24) == 0xFFu) ++end;
+            if (end - x > best.second - best.first) best = {x, end};
+            x = end + 1;
+        }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return runs;
+}
+
+// Whether every pixel of the part src of the picture is opaque.
+bool OpaqueWithin(const std::vector<std::pair<int, int>>& runs, const SDL_Rect& src) {
+    if (src.y < 0 || src.y + src.h > static_cast<int>(runs.size())) return false;
+    for (int y = src.y; y < src.y + src.h; ++y) {
+        const auto& r = runs[static_cast<std::size_t>(y)];
+        if (src.x < r.first || src.x + src.w - 1 > r.second) return false;
+    }
+    return true;
+}
+}  // namespace
+
 RenderBackend::Cached RenderBackend::FromSurface(SDL_Surface* surface) {
     Cached c;
     if (surface == nullptr) return c;
+    c.opaqueRuns = OpaqueRuns(surface);
     c.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     c.width = surface->w;
     c.height = surface->h;
@@ -176,8 +224,9 @@ float Sign(float v) {
 }
 }  // namespace
 
-bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, SDL_Texture* tex,
+bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, const Cached* picture,
                          SDL_Color col) {
+    SDL_Texture* tex = picture != nullptr ? picture->texture : nullptr;
     // Upright rectangles go through the renderer's blitter, which is far quicker than its
     // triangle filler in software; anything turned goes through geometry.
     if (!Near(p[0].y, p[1].y) || !Near(p[1].x, p[2].x) || !Near(p[2].y, p[3].y) || !Near(p[3].x, p[0].x))
@@ -204,7 +253,9 @@ bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, SDL
     if (dst.w <= 0 || dst.h <= 0) return true;
     if (tex == nullptr) {
         SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderFillRectF(renderer_, &dst);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return true;
     }
     int tw = 0;
@@ -230,8 +281,22 @@ bool RenderBackend::Blit(const DrawItem& item, const std::array<Vec2, 4>& p, SDL
                  static_cast<int>(std::lround(v0 * static_cast<float>(th))), 0, 0};
     src.w = std::max(1, static_cast<int>(std::lround(u1 * static_cast<float>(tw))) - src.x);
     src.h = std::max(1, static_cast<int>(std::lround(v1 * static_cast<float>(th))) - src.y);
+    // A part a pixel or two off the rectangle's size (edges snapped to whole pixels) is copied one
+    // to one: the software renderer stretches through its slowest copy, and the picture would move
+    // by less than that pixel.
+    const int dw = static_cast<int>(dst.w);
+    const int dh = static_cast<int>(dst.h);
+    if (std::abs(src.w - dw) <= 2 && std::abs(src.h - dh) <= 2 && dw <= tw && dh <= th) {
+        src.w = dw;
+        src.h = dh;
+        src.x = std::clamp(src.x, 0, tw - dw);
+        src.y = std::clamp(src.y, 0, th - dh);
+    }
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
+    // An opaque picture drawn at full strength replaces what is under it.
+    const bool opaque = col.a == 255 && OpaqueWithin(picture->opaqueRuns, src);
+    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // The plain copy avoids the software renderer's temporary surfaces of the flipping copy.
     if (flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -246,6 +311,7 @@ void RenderBackend::Draw(const DrawList& list, const DrawAffine& toScreen) {
     SDL_Texture* batch = nullptr;
     auto flush = [&] {
         if (!verts.empty()) {
+            if (batch != nullptr) SDL_SetTextureBlendMode(batch, SDL_BLENDMODE_BLEND);  // edges blend
             SDL_RenderGeometry(renderer_, batch, verts.data(), static_cast<int>(verts.size()), indices.data(),
                                static_cast<int>(indices.size()));
         }
@@ -259,17 +325,18 @@ void RenderBackend::Draw(const DrawList& list, const DrawAffine& toScreen) {
             continue;
         }
         SDL_Texture* tex = nullptr;
+        const Cached* picture = nullptr;
         if (item.sprite != nullptr) {
-            Cached* c = Picture(item);
-            if (c == nullptr) continue;
-            tex = c->texture;
+            picture = Picture(item);
+            if (picture == nullptr) continue;
+            tex = picture->texture;
         }
         SDL_Color col{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
         std::array<Vec2, 4> p;
         for (std::size_t i = 0; i < 4; ++i) p[i] = toScreen.Apply(item.corners[i]);
         if (blitUpright) {
             flush();  // keep the drawing order
-            if (Blit(item, p, tex, col)) continue;
+            if (Blit(item, p, picture, col)) continue;
         }
         if (tex != batch) {
             flush();

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/render/DrawList.hpp"
 
@@ -43,6 +45,9 @@ private:
         int width = 0;
         int height = 0;
         std::uint64_t lastUsed = 0;
+        // Per row of the picture, its longest run of opaque pixels (first, last): a part inside
+        // them covers what is behind it and is copied without blending.
+        std::vector<std::pair<int, int>> opaqueRuns;
     };
     // Uploads a rasterised picture or text line and frees the surface.
     Cached FromSurface(SDL_Surface* surface);
@@ -50,7 +55,8 @@ private:
     TTF_Font* FontAt(const Font* font, int pixels);
     Cached* TextLine(const Font* font, int pixels, const std::string& line);
     void DrawText(const DrawItem& item, const DrawAffine& toScreen);
-    bool Blit(const DrawItem& item, const std::array<Vec2, 4>& screen, SDL_Texture* texture, SDL_Color color);
+    bool Blit(const DrawItem& item, const std::array<Vec2, 4>& screen, const Cached* picture,
+              SDL_Color color);
     void Report(const std::string& error);
 
     SDL_Renderer* renderer_;

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 
+#include "platform/host/Window.hpp"
+#include "platform/object/Runtime.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DebugOverlay.hpp"
 #include "platform/render/RenderBackend.hpp"
 #include "platform/render/Renderer.hpp"
-#include "platform/object/Runtime.hpp"
+#include "platform/render/Visibility.hpp"
 #include "platform/ui/PointerRouter.hpp"
-#include "platform/host/Window.hpp"
 
 namespace engine {
 
@@ -36,12 +37,19 @@ void RenderSystem::BuildFrame(const Letterbox& box, FrameLists& out) const {
 
         std::vector<const Renderer*> drawn;
         WorldBox view = cam->ViewBox();
-        for (Component* comp : runtime_->AllComponents()) {
-            if (comp == nullptr || !comp->IsActiveAndEnabled()) continue;
-            auto* r = dynamic_cast<const Renderer*>(comp);
-            if (r == nullptr || !r->IsDrawn()) continue;
+        auto consider = [&](const Renderer* r) {
+            if (!r->IsActiveAndEnabled() || !r->IsDrawn()) return;
             WorldBox b;
             if (r->Bounds(b) && b.Overlaps(view)) drawn.push_back(r);
+        };
+        if (const auto* visibility = runtime_->GetSystem<VisibilitySystem>()) {
+            // It keeps the renderers that are on, in creation order.
+            for (const Renderer* r : visibility->Renderers()) consider(r);
+        } else {
+            for (Component* comp : runtime_->AllComponents()) {
+                if (comp == nullptr || !comp->IsActiveAndEnabled()) continue;
+                if (auto* r = dynamic_cast<const Renderer*>(comp)) consider(r);
+            }
         }
         std::stable_sort(drawn.begin(), drawn.end(), [](const Renderer* a, const Renderer* b) {
             return a->sortingOrder < b->sortingOrder;

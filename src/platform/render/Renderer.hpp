@@ -2,8 +2,10 @@
 // The base of everything drawn in the world (sprites, lines, quads): a sorting order and the
 // world-space box the visibility pass tests against the main camera's view.
 
-#include "platform/object/Component.hpp"
+#include <cstddef>
+
 #include "platform/base/Math.hpp"
+#include "platform/object/Component.hpp"
 
 namespace engine {
 
@@ -27,6 +29,10 @@ public:
     virtual bool Bounds(WorldBox& out) const = 0;
     // Adds this renderer's triangles to the list (world coordinates).
     virtual void Draw(DrawList& list) const = 0;
+
+private:
+    friend class VisibilitySystem;
+    std::size_t viewSlot_ = static_cast<std::size_t>(-1);  // place in the visibility system's list
 };
 
 }  // namespace engine

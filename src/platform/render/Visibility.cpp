@@ -1,15 +1,16 @@
 #include "platform/render/Visibility.hpp"
 
 #include <algorithm>
-#include <unordered_set>
 
+#include "platform/object/Runtime.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Renderer.hpp"
-#include "platform/object/Runtime.hpp"
 
 namespace engine {
 
 namespace {
+constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
 template <class Hook>
 void Tell(GameObject& o, Hook hook) {
     auto comps = o.Components();  // a hook may add or remove components
@@ -17,45 +18,82 @@ void Tell(GameObject& o, Hook hook) {
         if (!c->IsDestroyed() && c->IsActiveAndEnabled()) hook(*c);
     }
 }
-std::unordered_set<std::uint64_t> Ids(const std::vector<Handle<GameObject>>& list) {
-    std::unordered_set<std::uint64_t> ids;
-    for (const auto& h : list) ids.insert(h.Id());
-    return ids;
-}
 }  // namespace
 
+void VisibilitySystem::OnComponentActivated(Component& component) {
+    auto* r = dynamic_cast<Renderer*>(&component);
+    if (r == nullptr || r->viewSlot_ != kNoSlot) return;
+    // Creation order is kept: a renderer switched on again goes back to its place.
+    for (auto it = renderers_.rbegin(); it != renderers_.rend(); ++it) {
+        if (*it == nullptr) continue;
+        if ((*it)->CreationIndex() > r->CreationIndex()) unsorted_ = true;
+        break;
+    }
+    r->viewSlot_ = renderers_.size();
+    renderers_.push_back(r);
+}
+
+void VisibilitySystem::OnComponentDeactivated(Component& component) {
+    auto* r = dynamic_cast<Renderer*>(&component);
+    if (r == nullptr || r->viewSlot_ == kNoSlot) return;
+    if (r->viewSlot_ < renderers_.size() && renderers_[r->viewSlot_] == r) {
+        renderers_[r->viewSlot_] = nullptr;
+        holes_ = true;
+    }
+    r->viewSlot_ = kNoSlot;
+}
+
+const std::vector<Renderer*>& VisibilitySystem::Renderers() const {
+    if (holes_) std::erase(renderers_, nullptr);
+    if (unsorted_) {
+        std::sort(renderers_.begin(), renderers_.end(), [](const Renderer* a, const Renderer* b) {
+            return a->CreationIndex() < b->CreationIndex();
+        });
+    }
+    if (holes_ || unsorted_) {
+        for (std::size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->viewSlot_ = i;
+    }
+    holes_ = false;
+    unsorted_ = false;
+    return renderers_;
+}
+
 bool VisibilitySystem::IsInView(const GameObject& object) const {
-    return std::any_of(inView_.begin(), inView_.end(),
-                       [&](const Handle<GameObject>& h) { return h.Get() == &object; });
+    return object.viewPass_ == pass_;
 }
 
 void VisibilitySystem::OnVisibility() {
-    std::vector<Handle<GameObject>> now;
-    std::unordered_set<std::uint64_t> nowIds;
+    ++pass_;
+    before_.swap(inView_);
+    inView_.clear();
+    entering_.clear();
     if (Camera* cam = Camera::Main()) {
-        WorldBox view = cam->ViewBox();
-        for (Component* c : runtime_->AllComponents()) {
-            if (c == nullptr || !c->IsActiveAndEnabled()) continue;
-            auto* r = dynamic_cast<Renderer*>(c);
-            if (r == nullptr || !r->IsDrawn()) continue;
+        const WorldBox view = cam->ViewBox();
+        for (Renderer* r : Renderers()) {
+            if (!r->IsActiveAndEnabled() || !r->IsDrawn()) continue;
+            GameObject& o = r->Object();
+            if (o.viewPass_ == pass_) continue;  // another renderer of it is in view already
             WorldBox box;
             if (!r->Bounds(box) || !box.Overlaps(view)) continue;
-            if (nowIds.insert(r->Object().InstanceId()).second) now.emplace_back(&r->Object());
+            // The mark tells whether the object was in view at the previous pass.
+            if (o.viewPass_ != pass_ - 1) entering_.push_back(&o);
+            o.viewPass_ = pass_;
+            inView_.emplace_back(&o);
         }
     }
-    std::vector<Handle<GameObject>> before = std::move(inView_);
-    const std::unordered_set<std::uint64_t> beforeIds = Ids(before);
-    inView_ = now;
-    for (const auto& h : before) {
+    // Everything is decided before the first hook runs: hooks may move, switch or remove objects.
+    std::vector<Handle<GameObject>> entering;
+    entering.reserve(entering_.size());
+    for (GameObject* o : entering_) entering.emplace_back(o);
+    for (const auto& h : before_) {
         GameObject* o = h.Get();
-        if (o == nullptr || nowIds.contains(o->InstanceId()) || !o->ActiveInHierarchy()) continue;
+        if (o == nullptr || o->viewPass_ == pass_ || !o->ActiveInHierarchy()) continue;
         Tell(*o, [](Component& c) { HookAccess::LeaveView(c); });
     }
-    for (const auto& h : now) {
-        GameObject* o = h.Get();
-        if (o == nullptr || beforeIds.contains(o->InstanceId())) continue;
-        Tell(*o, [](Component& c) { HookAccess::EnterView(c); });
+    for (const auto& h : entering) {
+        if (GameObject* o = h.Get()) Tell(*o, [](Component& c) { HookAccess::EnterView(c); });
     }
+    before_.clear();
 }
 
 }  // namespace engine

@@ -136,6 +136,29 @@ TEST_F(AnimatorFixture, ConditionsSwitchStatesOnTheNextAnimationPass) {
     }
 }
 
+TEST_F(AnimatorFixture, ConditionsReadTheirOwnParameterAfterTheControllerChanges) {
+    // Conditions find their parameter's place once per controller: with another controller the
+    // places change ("speed" moves from the third to the second, a number 5 takes the third).
+    Make(kHero);
+    animator->SetFloat("speed", 2.0f);
+    rt->Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    animator->SetController(Parse(R"({ "format": "silkline-animator/1",
+      "parameters": { "aaa": 5.0, "speed": 0.0, "zzz": 5.0 },
+      "defaultState": "Idle",
+      "states": { "Idle": { "clip": { "length": 1, "loop": true } },
+                  "Run":  { "clip": { "length": 1, "loop": true } } },
+      "transitions": [ { "from": "Idle", "to": "Run", "when": [["speed", ">", 0.1]] } ] })"));
+    rt->Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    animator->SetFloat("speed", 2.0f);
+    rt->Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    animator->Reset();  // back to the defaults, in the same places
+    rt->Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+}
+
 TEST_F(AnimatorFixture, AnyStateTransitionInterruptsAndDoesNotRestartItsTarget) {
     Make(kHero);
     animator->SetFloat("speed", 1.0f);

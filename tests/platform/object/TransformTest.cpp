@@ -93,4 +93,41 @@ TEST_F(Transforms, ReparentingKeepsTheWorldPose) {
     EXPECT_EQ(a->Parent(), nullptr);
 }
 
+TEST_F(Transforms, WorldPosesFollowEveryChangeAboveThemBetweenReads) {
+    // World forms are kept between reads, so each kind of change above an object must reach it.
+    GameObject* root = rt->CreateObject("Root");
+    GameObject* mid = rt->CreateObject("Mid", root);
+    GameObject* leaf = rt->CreateObject("Leaf", mid);
+    mid->transform.SetLocalPosition({1, 0, 0});
+    leaf->transform.SetLocalPosition({1, 0, 0});
+    ExpectNear(leaf->transform.Position(), {2, 0, 0});
+    root->transform.SetLocalPosition({0, 5, 0});
+    ExpectNear(leaf->transform.Position(), {2, 5, 0});
+    root->transform.SetLocalScale({2, 2, 2});
+    ExpectNear(leaf->transform.Position(), {4, 5, 0});
+    ExpectNear(leaf->transform.LossyScale(), {2, 2, 2});
+    root->transform.SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(leaf->transform.Position(), {0, 9, 0});
+    EXPECT_NEAR(leaf->transform.EulerAngles().z, 90, 1e-3);
+    // Only the middle's rotation read, then the middle moved: the leaf's pose must follow it.
+    (void)mid->transform.Rotation();
+    mid->transform.SetLocalPosition({2, 0, 0});
+    ExpectNear(leaf->transform.Position(), {0, 11, 0});
+    ExpectNear(leaf->transform.TransformPoint({1, 0, 0}), {0, 13, 0});
+    // Hung elsewhere without keeping the world pose, then back under the middle.
+    leaf->SetParent(nullptr, false);
+    ExpectNear(leaf->transform.Position(), {1, 0, 0});
+    leaf->SetParent(mid, false);
+    ExpectNear(leaf->transform.Position(), {0, 11, 0});
+    // Kept where it is while hung under the root; the middle's moves no longer carry it.
+    leaf->SetParent(root);
+    ExpectNear(leaf->transform.Position(), {0, 11, 0});
+    mid->transform.SetLocalPosition({5, 0, 0});
+    ExpectNear(leaf->transform.Position(), {0, 11, 0});
+    ExpectNear(mid->transform.Position(), {0, 15, 0});
+    // A copy starts from its own poses.
+    GameObject* copy = rt->Spawn(*root, {10, 0, 0}, Quat{});
+    ExpectNear(copy->transform.Find("Mid")->Position(), {20, 0, 0});
+}
+
 }  // namespace

@@ -2,8 +2,8 @@
 // switching, pose sync with the transforms (also through parents), and distance joints.
 #include <cmath>
 
-#include "support/PhysicsTestSupport.hpp"
 #include "platform/physics/DistanceJoint.hpp"
+#include "support/PhysicsTestSupport.hpp"
 
 using namespace engine;
 using namespace physicstest;
@@ -241,6 +241,34 @@ TEST_F(PhysicsBodies, AJointWaitsForItsAnchorToComeBack) {
     rt->DestroyImmediate(&anchor->Object());
     Steps(1);
     EXPECT_FALSE(rope->IsConnected());
+}
+
+TEST_F(PhysicsBodies, ABodyThatLeavesLeavesItsCollidersStandingAsFixedOnes) {
+    // A body knows its own colliders, including one whose shape has no area and so no fixture.
+    GameObject* crate = Box("Crate", {0, 0}, Body::Dynamic);
+    auto* flat = crate->AddComponent<BoxCollider>();
+    flat->size = {0, 1};
+    GameObject* lid = Box("Lid", {0, 1}, Body::None, false, {1, 1}, crate);
+    Box("Other", {5, 0}, Body::Dynamic);  // a second body, so the list has a neighbour to keep
+    auto* body = crate->GetComponent<RigidBody>();
+    Steps(1);
+    ASSERT_EQ(lid->GetComponent<BoxCollider>()->AttachedRigidBody(), body);
+    ASSERT_EQ(flat->AttachedRigidBody(), body);
+    rt->DestroyImmediate(body);
+    Steps(1);
+    for (Collider* c :
+         {static_cast<Collider*>(crate->GetComponent<BoxCollider>()), static_cast<Collider*>(flat),
+          static_cast<Collider*>(lid->GetComponent<BoxCollider>())}) {
+        EXPECT_EQ(c->AttachedRigidBody(), nullptr);
+        EXPECT_TRUE(c->InWorld());
+    }
+    const Vec3 at = crate->transform.Position();
+    Steps(10);  // fixed now: nothing falls
+    EXPECT_EQ(crate->transform.Position(), at);
+    auto hit = Physics2D::Raycast({-3, 1}, {1, 0}, 6);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.object, lid);
+    EXPECT_EQ(Physics2D::Raycast({3, 0}, {1, 0}, 5).object, rt->FindObject("/Other"));
 }
 
 }  // namespace

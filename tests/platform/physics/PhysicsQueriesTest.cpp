@@ -2,9 +2,9 @@
 // masks, triggers, zero-length casts, and where mirrored and moved colliders end up.
 #include <cmath>
 
-#include "support/PhysicsTestSupport.hpp"
 #include "platform/physics/EdgeCollider.hpp"
 #include "platform/physics/PolygonCollider.hpp"
+#include "support/PhysicsTestSupport.hpp"
 
 using namespace engine;
 using namespace physicstest;
@@ -259,6 +259,11 @@ TEST_F(PhysicsQueries, RaysOfTheLastStepAreKeptForTheOverlay) {
         }
     };
     rt->CreateObject("Prober")->AddComponent<Prober>();
+    // Nothing is kept while the overlay is off: a level casts thousands of rays a second.
+    Steps(2);
+    EXPECT_TRUE(Physics2D::DebugRays().empty());
+    EXPECT_TRUE(Physics2D::DebugCircles().empty());
+    Physics2D::SetCastRecording(true);
     Steps(2);
     auto rays = Physics2D::DebugRays();
     ASSERT_EQ(rays.size(), 2u);

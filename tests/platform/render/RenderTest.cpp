@@ -6,17 +6,18 @@
 
 #include <fstream>
 
-#include "support/UITestScene.hpp"
+#include "platform/host/Window.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/PhysicsInstall.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DebugOverlay.hpp"
 #include "platform/render/Guides.hpp"
 #include "platform/render/LineRenderer.hpp"
 #include "platform/render/QuadRenderer.hpp"
-#include "platform/physics/PhysicsInstall.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "platform/host/Window.hpp"
+#include "platform/render/Visibility.hpp"
+#include "support/UITestScene.hpp"
 
 using namespace engine;
 using uitest::Screen;
@@ -213,6 +214,14 @@ TEST(RenderCamera, TheMainCameraIsTheFirstActiveOneAndMapsTheCanvas) {
     auto* second = other->AddComponent<Camera>();
     w.camera->Object().SetActive(false);
     EXPECT_EQ(Camera::Main(), second);
+    other->SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);  // none is on
+    w.camera->Object().SetActive(true);
+    EXPECT_EQ(Camera::Main(), w.camera);
+    other->SetActive(true);
+    EXPECT_EQ(Camera::Main(), w.camera);  // the first in scene order, not the last switched on
+    w.s.rt->DestroyImmediate(&w.camera->Object());
+    EXPECT_EQ(Camera::Main(), second);
 }
 
 TEST(RenderVisibility, ObjectsHearWhenTheyComeIntoAndLeaveTheView) {
@@ -240,6 +249,41 @@ TEST(RenderVisibility, ObjectsHearWhenTheyComeIntoAndLeaveTheView) {
     r->Object().SetActive(true);  // ...and comes into view again when switched back on
     w.s.rt->Step();
     EXPECT_EQ(probe->seen, (std::vector<std::string>{"enter", "leave", "enter", "leave", "enter", "enter"}));
+}
+
+// Notes its object's view changes in a log shared by several objects.
+class ViewLog final : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void OnEnterView() override { log->push_back(Object().name + " enter"); }
+    void OnLeaveView() override { log->push_back(Object().name + " leave"); }
+};
+
+TEST(RenderVisibility, ObjectsHearInCreationOrderOnceEachWhateverWasSwitchedBetween) {
+    World w;
+    std::vector<std::string> log;
+    SpriteRenderer* a = w.Sprite("A", {0, 0, 0});
+    a->Object().AddComponent<SpriteRenderer>()->sprite = Picture(*w.s.rt, "sprites/terrain/ground.svg");
+    SpriteRenderer* b = w.Sprite("B", {1, 0, 0});
+    for (SpriteRenderer* r : {a, b}) r->Object().AddComponent<ViewLog>()->log = &log;
+    auto* visibility = w.s.rt->GetSystem<VisibilitySystem>();
+    a->enabled = false;  // A's second renderer still shows it
+    a->Object().GetComponents<SpriteRenderer>()[1]->enabled = false;
+    w.s.rt->Step();
+    EXPECT_EQ(log, std::vector<std::string>{"B enter"});
+    EXPECT_FALSE(visibility->IsInView(a->Object()));
+    // Switched on again after B: A still comes before B, and once for its two renderers.
+    a->Object().GetComponents<SpriteRenderer>()[1]->enabled = true;
+    a->enabled = true;
+    w.camera->GetTransform().SetPosition({-40, 0, -10});
+    w.s.rt->Step();
+    w.camera->GetTransform().SetPosition({0, 0, -10});
+    w.s.rt->Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"B enter", "B leave", "A enter", "B enter"}));
+    EXPECT_TRUE(visibility->IsInView(a->Object()));
+    EXPECT_TRUE(visibility->IsInView(b->Object()));
 }
 
 // A saved picture, read back for its pixels.

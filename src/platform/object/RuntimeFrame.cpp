@@ -1,0 +1,123 @@
+// The frame: physics steps at the fixed rate, the hook passes, the systems' phases, removal at
+// the end of the frame.
+#include "platform/object/Runtime.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+// ---------------------------------------------------------------- the frame
+
+void Runtime::FlushBegin() {
+    while (!pendingBegin_.empty()) {
+        auto list = std::move(pendingBegin_);
+        pendingBegin_.clear();
+        for (auto& h : list) {
+            Component* c = h.Get();
+            if (c == nullptr) continue;
+            c->beginQueued_ = false;
+            if (c->isActive_ && !c->begun_) {
+                c->begun_ = true;
+                c->OnBegin();
+            }
+        }
+    }
+}
+
+template <class F>
+void Runtime::DispatchPass(F&& call, bool needBegun) {
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c != nullptr && c->isActive_ && (c->begun_ || !needBegun)) call(*c);
+    }
+}
+
+void Runtime::Frame(float dt) {
+    if (!(dt > 0)) dt = 0;
+    dt = std::min(dt, time.maxDeltaTime);
+    time.deltaTime = dt;
+    time.time += dt;
+    ++time.frameCount;
+
+    for (auto& s : systems_) s->OnInput();
+
+    accumulator_ += dt;
+    const double step = time.fixedDeltaTime;
+    // The clamp bounds the steps of one frame; the small slack absorbs rounding of frame times.
+    const int maxSteps = static_cast<int>(std::ceil(time.maxDeltaTime / step - 1e-6)) + 1;
+    int steps = 0;
+    while (step > 0 && accumulator_ + 1e-7 >= step && steps < maxSteps) {
+        FlushBegin();
+        time.inPhysicsStep = true;
+        DispatchPass([](Component& c) { c.OnPhysicsStep(); }, true);
+        for (auto& s : systems_) s->OnPhysicsStep(static_cast<float>(step));
+        time.inPhysicsStep = false;
+        accumulator_ -= step;
+        time.fixedTime += step;
+        ++time.stepCount;
+        ++steps;
+    }
+    if (accumulator_ < 0) accumulator_ = 0;
+
+    FlushBegin();
+    DispatchPass([](Component& c) { c.OnFrame(); }, true);
+    ResumeRoutines();
+    for (auto& s : systems_) s->OnAnimate(dt);
+    DispatchPass([](Component& c) { c.OnLateFrame(); }, true);
+    for (auto& s : systems_) s->OnVisibility();
+    for (auto& s : systems_) s->OnDraw();
+    ProcessEndOfFrame();
+    scenes_->Update();
+    for (auto& s : systems_) s->OnEndFrame();
+    CollectGarbage();
+}
+
+void Runtime::Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame(headlessFrameTime);
+}
+
+void Runtime::ProcessEndOfFrame() {
+    while (!pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty()) {
+        auto objects = std::move(pendingDestroyObjects_);
+        pendingDestroyObjects_.clear();
+        for (auto& h : objects) {
+            if (GameObject* o = h.Get()) DestroyNow(*o);
+        }
+        auto comps = std::move(pendingDestroyComponents_);
+        pendingDestroyComponents_.clear();
+        for (auto& h : comps) {
+            if (Component* c = h.Get()) RemoveComponentNow(*c);
+        }
+    }
+}
+
+void Runtime::CollectGarbage() {
+    std::erase_if(routines_, [](const RoutineEntry& e) { return e.stopped && !e.running; });
+    graveyard_.clear();
+    if (componentsDirty_) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+        componentsDirty_ = false;
+    }
+}
+
+void Runtime::SendAppPause(bool paused) {
+    auto snapshot = components_;
+    for (Component* c : snapshot) {
+        if (c == nullptr || !c->isActive_ || c->destroyed_) continue;
+        if (auto* l = dynamic_cast<IAppListener*>(c)) l->OnAppPause(paused);
+    }
+}
+
+void Runtime::SendAppQuit() {
+    auto snapshot = components_;
+    for (Component* c : snapshot) {
+        if (c == nullptr || !c->isActive_ || c->destroyed_) continue;
+        if (auto* l = dynamic_cast<IAppListener*>(c)) l->OnAppQuit();
+    }
+    quitRequested = true;
+}
+
+}  // namespace engine
