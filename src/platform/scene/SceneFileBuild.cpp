@@ -7,6 +7,7 @@
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/ui/UIButton.hpp"
 
 namespace engine {
 
@@ -544,6 +545,28 @@ void FileBuild::Resolve() {
         }
         std::string error = d.assignComponent(c);
         if (!error.empty()) Error(d.where, error);
+    }
+    CheckButtons();
+}
+
+void FileBuild::CheckButtons() {
+    // A button bound to an operation its target does not have would fail only when pressed.
+    for (GameObject* root : roots) {
+        root->VisitSubtree(true, [&](const GameObject& o) {
+            for (const auto& c : o.Components()) {
+                const auto* button = dynamic_cast<const UIButton*>(c.get());
+                const Component* target = button != nullptr ? button->target.Get() : nullptr;
+                const TypeInfo* type =
+                    target != nullptr ? TypeRegistry::Instance().FindFor(*target) : nullptr;
+                if (type == nullptr || type->FindMethod(button->method) != nullptr) continue;
+                std::vector<std::string> names;
+                for (const auto& m : type->methods) names.push_back(m.name);
+                Error(o.Path() + "/" + ComponentLabel(o, *c) + ".method",
+                      type->name + " has no operation \"" + button->method + "\"" +
+                          DidYouMean(button->method, names));
+            }
+            return true;
+        });
     }
 }
 
