@@ -28,7 +28,7 @@ protected:
         Restart();
         return Start();
     }
-    [[nodiscard]] fs::path SaveFile() const { return folder / "dataDataGame.txt"; }
+    [[nodiscard]] fs::path SaveFile() const { return rt->storage().UserFolder() / "dataDataGame.txt"; }
     [[nodiscard]] std::string Stamp() const { return rt->prefs().GetString("DataGame"); }
     static std::string Read(const fs::path& p) { return engine::Storage::ReadFile(p).value_or("<missing>"); }
     static void Write(const fs::path& p, const std::string& text) {
@@ -330,17 +330,19 @@ struct FaultsOff final {
 
 class CutShortSaves : public SaveData {
 protected:
-    void SetUp() override {
-        SaveData::SetUp();
-        // Thousands of saves: in a folder in memory when there is one, where a flush costs nothing.
-        std::string pattern = "/dev/shm/silkline-test-XXXXXX";
-        if (::access("/dev/shm", W_OK) == 0 && ::mkdtemp(pattern.data()) != nullptr) {
-            rt.reset();
-            std::error_code ec;
-            fs::remove_all(folder, ec);
-            folder = pattern;
-            Restart();
+    // Thousands of saves: in a folder in memory when there is one, where a flush costs nothing.
+    void Configure(engine::RuntimeOptions& options) override {
+        if (home_.empty()) {
+            std::string pattern = "/dev/shm/silkline-test-XXXXXX";
+            const bool inMemory = ::access("/dev/shm", W_OK) == 0 && ::mkdtemp(pattern.data()) != nullptr;
+            home_ = inMemory ? fs::path(pattern) : folder;
         }
+        options.userFolder = home_;
+    }
+    void TearDown() override {
+        SaveData::TearDown();
+        std::error_code ec;
+        if (home_ != folder) fs::remove_all(home_, ec);
     }
     static GameData Progress(std::int32_t gold, std::size_t levels) {
         GameData d;
@@ -352,8 +354,8 @@ protected:
     void StartWithSaved(const GameData& first) {
         rt.reset();
         std::error_code ec;
-        fs::remove_all(folder, ec);
-        fs::create_directories(folder);
+        fs::remove_all(home_, ec);
+        fs::create_directories(home_);
         NextRun();
         gm->gameData = first;
         gm->SaveData();
@@ -369,6 +371,7 @@ protected:
     const GameData old_ = Progress(100, 2);
     const GameData new_ = Progress(250, 3);
     const GameData later_ = Progress(400, 4);
+    fs::path home_;
 };
 
 TEST_F(CutShortSaves, AKillOrAFullDiskAtAnyStepLeavesTheOldOrTheNewProgress) {

@@ -177,6 +177,7 @@ void FileBuild::Error(const std::string& where, const std::string& message) {
 }
 
 bool FileBuild::AddRoot(GameObject& root) {
+    allRoots_.push_back(&root);
     if (root.name.empty() || roots_.emplace(root.name, &root).second) return true;
     Error("/" + root.name, "two objects of the scene root have this name; names are unique among siblings");
     return false;
@@ -551,7 +552,7 @@ void FileBuild::Resolve() {
 
 void FileBuild::CheckButtons() {
     // A button bound to an operation its target does not have would fail only when pressed.
-    for (GameObject* root : roots) {
+    for (GameObject* root : allRoots_) {
         root->VisitSubtree(true, [&](const GameObject& o) {
             for (const auto& c : o.Components()) {
                 const auto* button = dynamic_cast<const UIButton*>(c.get());

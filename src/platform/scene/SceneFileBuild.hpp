@@ -88,6 +88,7 @@ private:
     void CheckButtons();
 
     std::unordered_map<std::string, GameObject*> roots_;
+    std::vector<GameObject*> allRoots_;  // named or not, for the checks after resolving
     std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> children_;
     std::set<std::pair<const Component*, std::string>> fieldsSet_;
     std::set<std::string> templatesReported_;
