@@ -86,9 +86,13 @@ private:
     void UpdateStarInGameData(std::int32_t level, std::int32_t star);
     void UpdatePointInGameData(std::int32_t level, std::int32_t point);
     GameData FreshData() const;
-    // Keeps an unreadable save file beside itself as ".bad" before a save replaces it; false when
-    // that copy could not be made (the save must then leave the file alone).
-    bool KeepUnreadableSave();
+    // Readies the file now at the save path to be replaced: the game's own file (one its stamps
+    // name) gets the settled stamp, anything else (unreadable, or written outside the game) is
+    // first kept beside it as ".bad". False when that could not be done; the save must then leave
+    // the file alone.
+    bool ReadyForReplace();
+    // Keeps the save file beside itself as ".bad", logging why; false when the copy failed.
+    bool KeepDiscardedSave(const std::string& why);
 };
 
 }  // namespace silkline

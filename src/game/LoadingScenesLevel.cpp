@@ -14,6 +14,7 @@ namespace {
 // Float steps of 0.02 do not add up to exactly 1; a fade ends within this of its goal.
 constexpr float kFadeTolerance = 1e-4f;
 constexpr const char* kNoHint = "............";
+constexpr const char* kMenuScene = "Main Menu";
 }  // namespace
 
 void LoadingScenesLevel::OnCreate() {
@@ -86,22 +87,26 @@ engine::Routine LoadingScenesLevel::LoadingScene(std::string sceneLoad) {
     }
     SetAlpha(1);
 
-    std::shared_ptr<engine::AsyncLoad> load = rt.scenes().LoadSceneAsync(sceneLoad);
-    rt.log.Info(sceneLoad);
-    // A scene that cannot be loaded leaves the screen up and the status at Loading.
-    if (load->isDone) {
+    // A scene that cannot be loaded (its errors are in the log already) takes the player back to
+    // the menu, with the reason on the screen; only a menu that cannot be loaded leaves the screen
+    // up and the status at Loading.
+    std::string wanted = std::move(sceneLoad);
+    for (;;) {
+        std::shared_ptr<engine::AsyncLoad> load = rt.scenes().LoadSceneAsync(wanted);
+        rt.log.Info(wanted);
+        while (!load->isDone) {
+            const float progress = std::clamp(load->progress, 0.0f, 1.0f);
+            SetRate(std::to_string(static_cast<int>(progress * 100.0f)) + "%", progress);
+            co_await engine::WaitFrame{};
+        }
+        if (!load->failed) break;
         rt.log.Error("loi load scene");
-        co_return;
-    }
-    while (!load->isDone) {
-        const float progress = std::clamp(load->progress, 0.0f, 1.0f);
-        SetRate(std::to_string(static_cast<int>(progress * 100.0f)) + "%", progress);
-        co_await engine::WaitFrame{};
-    }
-    if (load->failed) {
-        // The scene's data was refused part way; the errors are in the log already.
-        rt.log.Error("loi load scene");
-        co_return;
+        if (wanted == kMenuScene) co_return;
+        const std::string message = "\"" + wanted + "\" could not be loaded";
+        rt.log.Error(message + "; back to the menu");
+        if (engine::UIText* hint = textNotification.Get()) hint->text = message;
+        SetRate("0%", 0);
+        wanted = kMenuScene;
     }
 
     // The percentage jumps from the last progress straight to 100; the level controller starts its

@@ -4,12 +4,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
 #include "app/ComponentList.hpp"
 #include "app/ScriptHelper.hpp"
 #include "platform/scene/Registry.hpp"
+#include "platform/storage/Storage.hpp"
 #include "support/TempDir.hpp"
 
 namespace {
@@ -233,6 +235,93 @@ TEST_F(Program, ListComponentsPrintsEveryRegisteredTypeWithItsFieldsAndDefaults)
     EXPECT_NE(lineOf(camera, "tfLimitOn").find("default null"), std::string::npos) << camera;
     const std::string sprite = section("SpriteRenderer");
     EXPECT_NE(sprite.find("  sprite "), std::string::npos) << sprite;
+}
+
+TEST_F(Program, OutputsGoToRegularFilesOnly) {
+    const auto script = dir.Path() / "save.json";
+    std::ofstream(script) << SaveJourney().dump();
+    const auto victim = dir.Path() / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    const auto link = dir.Path() / "link.json";
+    std::filesystem::create_symlink(victim, link);
+    const auto taken = dir.Path() / "taken";
+    std::ofstream(taken) << "a file";
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--report", link.string()}, link.string() + " is a symbolic link"},
+        {{"--report", "/dev/null"}, "/dev/null is a device"},
+        {{"--report", dir.Path().string()}, dir.Path().string() + " is a folder"},
+        {{"--report", (dir.Path() / "r.json").string(), "--screenshot", link.string()},
+         link.string() + " is a symbolic link"},
+        {{"--report", (dir.Path() / "r.json").string(), "--screenshot", "/dev/null"},
+         "/dev/null is a device"},
+        {{"--report", (dir.Path() / "r.json").string(), "--screenshot", (taken / "shot.png").string()},
+         "cannot write the screenshot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::vector<std::string> args = {"--headless", "--script", script.string(), "--scene-file",
+                                         scene.string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::string errors;
+        EXPECT_NE(silkline::testing::RunProgram(args, errors), 0);
+        EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(engine::Storage::ReadFile(victim), "keep me");
+    }
+}
+
+TEST_F(Program, AReportOfTextThatIsNotUtf8IsStillJson) {
+    // A damaged save (never loaded: nothing stamps it) in a folder whose name is not UTF-8 either.
+    const auto data = dir.Path() / "data\xff";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "dataDataGame.txt") << "<GameData><gold>1\xfe\xff</gold></GameData>";
+    JourneyOptions o;
+    o.sceneFile = scene;
+    o.dataDir = data;
+    Journey run = silkline::testing::RunJourneyBinary(
+        nlohmann::json::parse(
+            R"({"format": "silkline-script/1", "duration": 0.1, "watch": ["GameManager"]})"),
+        o);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_TRUE(run.report.is_object()) << run.reportText;
+    const std::string replaced = "\xef\xbf\xbd";
+    EXPECT_EQ(run.report["save"]["text"], "<GameData><gold>1" + replaced + replaced + "</gold></GameData>");
+    EXPECT_NE(run.report["save"]["path"].get<std::string>().find("data" + replaced), std::string::npos);
+}
+
+TEST_F(Program, ASceneThatFailsToLoadDuringARunEndsItWithTwo) {
+    // The first scene starts; the menu it asks for is listed but its file is missing.
+    testsupport::TempDir assets;
+    std::filesystem::create_directories(assets.Path() / "scenes");
+    std::ofstream(assets.Path() / "project.json") << R"({"format": "silkline-project/1",
+      "scenes": [{"name": "Main Menu", "file": "scenes/gone.json"}], "layers": ["Default"], "tags": []})";
+    const auto start = assets.Path() / "scenes" / "start.json";
+    std::ofstream(start) << R"({"format": "silkline-scene/1", "objects": [
+      {"name": "GameManager", "components": [{"type": "GameManager"}, {"type": "LoadingScenesLevel"}]}]})";
+    const auto script = dir.Path() / "leave.json";
+    std::ofstream(script) << R"({"format": "silkline-script/1", "duration": 5, "events": [
+      {"t": 0.1, "type": "call", "target": "GameManager", "method": "LoadingMainMenu"}]})";
+    engine::ScriptOptions o;
+    o.script = script;
+    o.report = dir.Path() / "report.json";
+    o.sceneFile = start;
+    o.assetRoot = assets.Path();
+    engine::ScriptResult r = engine::RunScript(o);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(std::find(r.errors.begin(), r.errors.end(), "the scene \"Main Menu\" does not load"),
+              r.errors.end())
+        << ::testing::PrintToString(r.errors);
+    // The report is still written, with the game's answer in its log, and the run stopped early.
+    auto report = nlohmann::json::parse(engine::Storage::ReadFile(o.report).value_or("null"));
+    ASSERT_TRUE(report.is_object());
+    EXPECT_LT(report["time"].get<double>(), 5.0);
+    bool said = false;
+    for (const auto& line : report["log"]) said = said || line["text"] == "loi load scene";
+    EXPECT_TRUE(said);
 }
 
 }  // namespace

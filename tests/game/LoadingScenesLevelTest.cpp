@@ -227,14 +227,31 @@ TEST_F(Loading, ALevelOutsideTheListLoadsNothing) {
     EXPECT_EQ(rt->RoutineCount(), 0u);
 }
 
-TEST_F(Loading, ASceneThatCannotBeLoadedLeavesTheScreenUp) {
+TEST_F(Loading, ASceneThatCannotBeLoadedTakesThePlayerBackToTheMenuAndSaysWhy) {
     gm->LoadingNewLevel(LevelProperty("Level 99", "lost", {}));
-    rt->Step(100);
+    rt->Step(60);
     EXPECT_TRUE(rt->log.Contains("Level 99"));
     EXPECT_TRUE(rt->log.Contains("loi load scene"));
+    EXPECT_TRUE(rt->log.Contains("\"Level 99\" could not be loaded; back to the menu"));
+    EXPECT_EQ(hint->text, "\"Level 99\" could not be loaded");
+    rt->Step(100);
+    EXPECT_EQ(rt->scenes().ActiveSceneName(), "Main Menu");
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::MenuLevel);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(rt->RoutineCount(), 0u);
+    ASSERT_EQ(rt->scenes().FailedLoads().size(), 1u);
+    EXPECT_EQ(rt->scenes().FailedLoads()[0].sceneName, "Level 99");
+}
+
+TEST_F(Loading, OnlyAMenuThatCannotBeLoadedLeavesTheScreenUp) {
+    Restart();
+    engine::GameObject* root = rt->CreateObject("GameManager");
+    gm = root->AddComponent<GameManager>();
+    auto* bare = root->AddComponent<LoadingScenesLevel>();
+    bare->ShowLoading("Level 5", {}, "");
+    rt->Step(200);
+    EXPECT_EQ(rt->log.Count("loi load scene"), 2);
     EXPECT_EQ(GameManager::gameStatus, GameStatus::Loading);
-    EXPECT_TRUE(Shown());
-    EXPECT_EQ(group->alpha, 1.0f);
     EXPECT_EQ(rt->RoutineCount(), 0u);
 }
 
@@ -266,14 +283,17 @@ protected:
     }
 };
 
-TEST_F(LoadingABrokenSceneFile, LeavesTheScreenUpWithTheStatusAtLoading) {
+TEST_F(LoadingABrokenSceneFile, LogsItsErrorsAndGoesBackToTheMenu) {
     engine::InstallSceneFiles(*rt);
     gm->LoadingNewLevel(LevelProperty("Broken", "", {}));
     rt->Step(200);
     EXPECT_TRUE(rt->log.Contains("Broken"));
     EXPECT_TRUE(rt->log.Contains("loi load scene"));
-    EXPECT_EQ(GameManager::gameStatus, GameStatus::Loading);
-    EXPECT_TRUE(Shown());
+    ASSERT_EQ(rt->scenes().FailedLoads().size(), 1u);
+    ASSERT_FALSE(rt->scenes().FailedLoads()[0].errors.empty());
+    for (const auto& e : rt->scenes().FailedLoads()[0].errors) EXPECT_TRUE(rt->log.Contains(e)) << e;
+    EXPECT_EQ(rt->scenes().ActiveSceneName(), "Main Menu");
+    EXPECT_FALSE(Shown());
     EXPECT_EQ(rt->RoutineCount(), 0u);
 }
 

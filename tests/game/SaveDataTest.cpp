@@ -28,7 +28,7 @@ protected:
         Restart();
         return Start();
     }
-    [[nodiscard]] fs::path SaveFile() const { return folder / "dataDataGame.txt"; }
+    [[nodiscard]] fs::path SaveFile() const { return rt->storage().UserFolder() / "dataDataGame.txt"; }
     [[nodiscard]] std::string Stamp() const { return rt->prefs().GetString("DataGame"); }
     static std::string Read(const fs::path& p) { return engine::Storage::ReadFile(p).value_or("<missing>"); }
     static void Write(const fs::path& p, const std::string& text) {
@@ -39,6 +39,13 @@ protected:
         ASSERT_TRUE(engine::Storage::WriteFileAtomic(SaveFile(), text));
         rt->prefs().SetString(
             "DataGame", std::to_string(GameManager::PackStamp(*engine::Storage::LastWriteTicks(SaveFile()))));
+    }
+
+    [[nodiscard]] bool Logged(std::string_view part) const {
+        for (const auto& e : rt->log.Entries()) {
+            if (e.text.find(part) != std::string::npos) return true;
+        }
+        return false;
     }
 
     GameManager* gm = nullptr;
@@ -95,10 +102,15 @@ TEST_F(SaveData, AFileTouchedAfterTheSaveIsDeletedAtTheNextStart) {
     const auto written = fs::last_write_time(SaveFile());
     fs::last_write_time(SaveFile(), written + std::chrono::seconds(3));
 
+    const std::string text = Read(SaveFile());
+
     NextRun();
     EXPECT_FALSE(engine::Storage::FileExists(SaveFile()));
     EXPECT_EQ(gm->GetGold(), 10);
     ASSERT_EQ(gm->gameData.data.size(), 1u);
+    // Put aside, not lost, and said so.
+    EXPECT_EQ(Read(SaveFile().string() + ".bad"), text);
+    EXPECT_TRUE(Logged("its time does not match its stamp"));
 }
 
 TEST_F(SaveData, RejectedStampsGiveFreshDataAndKeepTheFile) {
@@ -298,6 +310,162 @@ TEST_F(SaveData, StampsPackAndUnpack) {
         }
     }
     EXPECT_LT(GameManager::PackStamp(someDay), 0);
+}
+
+}  // namespace
+}  // namespace silkline
+
+namespace silkline {
+namespace {
+
+using engine::StorageFaults;
+
+// Disarms the storage's failure injection however a test ends.
+struct FaultsOff final {
+    FaultsOff() { StorageFaults::Disarm(); }
+    ~FaultsOff() { StorageFaults::Disarm(); }
+    FaultsOff(const FaultsOff&) = delete;
+    FaultsOff& operator=(const FaultsOff&) = delete;
+};
+
+class CutShortSaves : public SaveData {
+protected:
+    // Thousands of saves: in a folder in memory when there is one, where a flush costs nothing.
+    void Configure(engine::RuntimeOptions& options) override {
+        if (home_.empty()) {
+            std::string pattern = "/dev/shm/silkline-test-XXXXXX";
+            const bool inMemory = ::access("/dev/shm", W_OK) == 0 && ::mkdtemp(pattern.data()) != nullptr;
+            home_ = inMemory ? fs::path(pattern) : folder;
+        }
+        options.userFolder = home_;
+    }
+    void TearDown() override {
+        SaveData::TearDown();
+        std::error_code ec;
+        if (home_ != folder) fs::remove_all(home_, ec);
+    }
+    static GameData Progress(std::int32_t gold, std::size_t levels) {
+        GameData d;
+        d.gold = gold;
+        for (std::size_t i = 0; i < levels; ++i) d.data.emplace_back(static_cast<std::int32_t>(100 * i), 2);
+        return d;
+    }
+    // An empty user folder and a run on it that has saved `first`.
+    void StartWithSaved(const GameData& first) {
+        rt.reset();
+        std::error_code ec;
+        fs::remove_all(home_, ec);
+        fs::create_directories(home_);
+        NextRun();
+        gm->gameData = first;
+        gm->SaveData();
+    }
+    // The process ends where it stands (a kill stays armed while the runtime goes, so nothing
+    // more reaches the disk) and the application starts again.
+    void EndAndStartAgain() {
+        rt.reset();
+        StorageFaults::Disarm();
+        NextRun();
+    }
+
+    const GameData old_ = Progress(100, 2);
+    const GameData new_ = Progress(250, 3);
+    const GameData later_ = Progress(400, 4);
+    fs::path home_;
+};
+
+TEST_F(CutShortSaves, AKillOrAFullDiskAtAnyStepLeavesTheOldOrTheNewProgress) {
+    FaultsOff off;
+    StartWithSaved(old_);
+    gm->gameData = new_;
+    StorageFaults::Disarm();
+    gm->SaveData();
+    const int steps = StorageFaults::StepsTaken();
+    ASSERT_GT(steps, 8);  // the file's write, flush and rename, and the preferences' own
+
+    for (auto kind : {StorageFaults::Kind::DiskFull, StorageFaults::Kind::Kill}) {
+        for (int step = 0; step < steps; ++step) {
+            SCOPED_TRACE(std::string(kind == StorageFaults::Kind::Kill ? "killed" : "disk full") +
+                         " at step " + std::to_string(step));
+            StartWithSaved(old_);
+            gm->gameData = new_;
+            StorageFaults::Arm(step, kind);
+            gm->SaveData();
+            EndAndStartAgain();
+            EXPECT_TRUE(gm->gameData == old_ || gm->gameData == new_) << "gold " << gm->GetGold();
+            EXPECT_FALSE(engine::Storage::FileExists(SaveFile().string() + ".bad"));
+
+            // And what the cut leaves behind does not trip the saves after it.
+            gm->gameData = later_;
+            gm->SaveData();
+            NextRun();
+            EXPECT_EQ(gm->gameData, later_);
+        }
+    }
+}
+
+TEST_F(CutShortSaves, AFullDiskThenAKillInTheSameRunStillLeavesSavedProgress) {
+    FaultsOff off;
+    StartWithSaved(old_);
+    gm->gameData = new_;
+    StorageFaults::Disarm();
+    gm->SaveData();
+    const int steps = StorageFaults::StepsTaken();
+
+    for (int full = 0; full < steps; ++full) {
+        for (int kill = 0; kill < steps; ++kill) {
+            SCOPED_TRACE("disk full at step " + std::to_string(full) + ", killed at step " +
+                         std::to_string(kill));
+            StartWithSaved(old_);
+            gm->gameData = new_;
+            StorageFaults::Arm(full, StorageFaults::Kind::DiskFull);
+            gm->SaveData();  // fails somewhere, the run goes on
+            gm->gameData = later_;
+            StorageFaults::Arm(kill, StorageFaults::Kind::Kill);
+            gm->SaveData();
+            EndAndStartAgain();
+            EXPECT_TRUE(gm->gameData == old_ || gm->gameData == new_ || gm->gameData == later_)
+                << "gold " << gm->GetGold();
+        }
+    }
+}
+
+TEST_F(SaveData, ADamagedOrMissingPreferencesFileLosesNoSave) {
+    Start();
+    gm->PlusGold(300);
+    gm->SaveData();
+    const std::string text = Read(SaveFile());
+
+    // Damaged: the copy of the preferences still holds the stamp.
+    Write(rt->prefs().File(), "{\"format\": \"silkline-prefs/1\", \"values\": {\"DataG");
+    NextRun();
+    EXPECT_EQ(gm->GetGold(), 310);
+    EXPECT_TRUE(Logged("kept as " + (folder / "prefs.json.bad").string()));
+
+    // Both gone: the rules start afresh, but the file is put aside before a save replaces it.
+    fs::remove(rt->prefs().File());
+    fs::remove(rt->prefs().BackupFile());
+    NextRun();
+    EXPECT_EQ(gm->GetGold(), 10);
+    EXPECT_EQ(Read(SaveFile()), text);
+    gm->SaveData();
+    EXPECT_EQ(Read(SaveFile().string() + ".bad"), text);
+    EXPECT_TRUE(Logged("no stamp names it; kept as " + SaveFile().string() + ".bad"));
+}
+
+TEST_F(SaveData, TemporaryFilesLeftByCutShortWritesAreRemovedAtStart) {
+    Start();
+    gm->SaveData();
+    const fs::path leftovers[] = {folder / ".dataDataGame.txt.tmp-a1B2c3", folder / ".prefs.json.tmp-Zz9y8x",
+                                  folder / ".prefs.json.bak.tmp-000000"};
+    const fs::path others[] = {folder / ".notes.txt.tmp-a1B2c3", folder / ".prefs.json.tmp-longer-name",
+                               folder / "prefs.json.tmp-a1B2c3"};
+    for (const auto& p : leftovers) Write(p, "half a fi");
+    for (const auto& p : others) Write(p, "someone else's");
+    NextRun();
+    for (const auto& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const auto& p : others) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(Logged("removed " + leftovers[0].string()));
 }
 
 }  // namespace

@@ -2,14 +2,91 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 #include "platform/host/Presentation.hpp"
-#include "platform/render/RenderSystem.hpp"
-#include "platform/render/RenderBackend.hpp"
-#include "platform/object/Runtime.hpp"
 #include "platform/host/Window.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/render/RenderBackend.hpp"
+#include "platform/render/RenderSystem.hpp"
+#include "platform/storage/Storage.hpp"
 
 namespace engine {
+
+namespace {
+
+// An SDL stream that collects what is written into a text, so the picture reaches the disk
+// through the storage's checked write rather than a stream whose errors nobody reads.
+struct MemoryStream {
+    std::string bytes;
+    std::size_t at = 0;
+};
+
+MemoryStream& StreamOf(SDL_RWops* rw) {
+    return *static_cast<MemoryStream*>(rw->hidden.unknown.data1);
+}
+
+Sint64 StreamSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(StreamOf(rw).bytes.size());
+}
+
+Sint64 StreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    MemoryStream& s = StreamOf(rw);
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(s.at)
+                                                : static_cast<Sint64>(s.bytes.size());
+    const Sint64 to = base + offset;
+    if (to < 0) return SDL_SetError("seek before the start of a picture");
+    s.at = static_cast<std::size_t>(to);
+    return to;
+}
+
+size_t StreamRead(SDL_RWops* /*rw*/, void* /*ptr*/, size_t /*size*/, size_t /*count*/) {
+    return 0;
+}
+
+size_t StreamWrite(SDL_RWops* rw, const void* ptr, size_t size, size_t count) {
+    MemoryStream& s = StreamOf(rw);
+    const std::size_t n = size * count;
+    if (s.bytes.size() < s.at + n) s.bytes.resize(s.at + n);
+    std::memcpy(s.bytes.data() + s.at, ptr, n);
+    s.at += n;
+    return count;
+}
+
+int StreamClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+// The PNG of a surface; false with error set when it cannot be encoded.
+bool EncodePng(SDL_Surface* surface, std::string& png, std::string& error) {
+    MemoryStream stream;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) {
+        error = SDL_GetError();
+        return false;
+    }
+    rw->size = StreamSize;
+    rw->seek = StreamSeek;
+    rw->read = StreamRead;
+    rw->write = StreamWrite;
+    rw->close = StreamClose;
+    rw->hidden.unknown.data1 = &stream;
+    if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
+        error = IMG_GetError();
+        return false;
+    }
+    if (stream.bytes.empty()) {
+        error = "the picture came out empty";
+        return false;
+    }
+    png = std::move(stream.bytes);
+    return true;
+}
+
+}  // namespace
 
 bool RenderScreenshot(Runtime& runtime, const std::filesystem::path& file, std::string& error) {
     auto* render = runtime.GetSystem<RenderSystem>();
@@ -44,10 +121,19 @@ bool RenderScreenshot(Runtime& runtime, const std::filesystem::path& file, std::
         SDL_RenderFlush(renderer);
     }
     SDL_DestroyRenderer(renderer);
-    bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) error = "cannot write the screenshot " + file.string() + ": " + IMG_GetError();
+    std::string png;
+    std::string why;
+    const bool encoded = EncodePng(surface, png, why);
     SDL_FreeSurface(surface);
-    return ok;
+    if (!encoded) {
+        error = "cannot encode the screenshot: " + why;
+        return false;
+    }
+    if (!Storage::WriteOutputFile(file, png, &why)) {
+        error = "cannot write the screenshot: " + why;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -59,10 +59,15 @@ int SceneManager::BuildIndexOf(const std::string& name) const {
     return -1;
 }
 
-int SceneManager::ActiveBuildIndex() const { return runtime_.ActiveScene().BuildIndex(); }
-std::string SceneManager::ActiveSceneName() const { return runtime_.ActiveScene().Name(); }
+int SceneManager::ActiveBuildIndex() const {
+    return runtime_.ActiveScene().BuildIndex();
+}
+std::string SceneManager::ActiveSceneName() const {
+    return runtime_.ActiveScene().Name();
+}
 
-std::unique_ptr<SceneLoadJob> SceneManager::MakeJob(const std::string& name, std::vector<std::string>& errors) {
+std::unique_ptr<SceneLoadJob> SceneManager::MakeJob(const std::string& name,
+                                                    std::vector<std::string>& errors) {
     int index = BuildIndexOf(name);
     if (index < 0) {
         errors.push_back("no scene named \"" + name + "\"");
@@ -87,6 +92,7 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
         load->isDone = true;
         load->failed = true;
         for (const auto& e : load->errors) runtime_.log.Error(e);
+        failedLoads_.push_back({name, load->errors});
         return load;
     }
     job_ = std::move(job);
@@ -100,6 +106,7 @@ bool SceneManager::LoadScene(const std::string& name) {
     auto job = MakeJob(name, load.errors);
     if (!job) {
         for (const auto& e : load.errors) runtime_.log.Error(e);
+        failedLoads_.push_back({name, load.errors});
         return false;
     }
     while (!job->Step(runtime_)) {
@@ -115,6 +122,7 @@ void SceneManager::Finish(std::unique_ptr<SceneLoadJob>& job, AsyncLoad& load) {
     if (!scene) {
         load.failed = true;
         for (const auto& e : load.errors) runtime_.log.Error(e);
+        failedLoads_.push_back({load.sceneName, load.errors});
     } else {
         runtime_.ReplaceActiveScene(std::move(scene));
     }

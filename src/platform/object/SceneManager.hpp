@@ -41,7 +41,8 @@ private:
 };
 
 using SceneBuildFn = std::function<void(SceneBuilder&)>;
-using SceneJobFactory = std::function<std::unique_ptr<SceneLoadJob>(Runtime&, const std::string& name, int buildIndex)>;
+using SceneJobFactory =
+    std::function<std::unique_ptr<SceneLoadJob>(Runtime&, const std::string& name, int buildIndex)>;
 
 // What a background load reports to whoever waits for it.
 struct AsyncLoad {
@@ -49,6 +50,12 @@ struct AsyncLoad {
     float progress = 0;
     bool isDone = false;
     bool failed = false;
+    std::vector<std::string> errors;
+};
+
+// A load that failed in this run, with what was wrong.
+struct FailedLoad {
+    std::string sceneName;
     std::vector<std::string> errors;
 };
 
@@ -73,6 +80,8 @@ public:
     // Loads now, start to finish; false (with the errors logged) when it cannot.
     bool LoadScene(const std::string& name);
     [[nodiscard]] bool IsLoading() const { return job_ != nullptr; }
+    // Every load of this run that failed, in order; headless runs end on one.
+    [[nodiscard]] const std::vector<FailedLoad>& FailedLoads() const { return failedLoads_; }
 
     // Called by the runtime at the end of each frame.
     void Update();
@@ -86,6 +95,7 @@ private:
     SceneJobFactory fileFactory_;
     std::unique_ptr<SceneLoadJob> job_;
     std::shared_ptr<AsyncLoad> load_;
+    std::vector<FailedLoad> failedLoads_;
 };
 
 }  // namespace engine

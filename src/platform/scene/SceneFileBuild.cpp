@@ -8,6 +8,7 @@
 #include "platform/scene/FieldTraits.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/ui/UIButton.hpp"
 
 namespace engine {
 
@@ -177,6 +178,7 @@ void FileBuild::Error(const std::string& where, const std::string& message) {
 }
 
 bool FileBuild::AddRoot(GameObject& root) {
+    allRoots_.push_back(&root);
     if (root.name.empty() || roots_.emplace(root.name, &root).second) return true;
     Error("/" + root.name, "two objects of the scene root have this name; names are unique among siblings");
     return false;
@@ -545,6 +547,28 @@ void FileBuild::Resolve() {
         }
         std::string error = d.assignComponent(c);
         if (!error.empty()) Error(d.where, error);
+    }
+    CheckButtons();
+}
+
+void FileBuild::CheckButtons() {
+    // A button bound to an operation its target does not have would fail only when pressed.
+    for (GameObject* root : allRoots_) {
+        root->VisitSubtree(true, [&](const GameObject& o) {
+            for (const auto& c : o.Components()) {
+                const auto* button = dynamic_cast<const UIButton*>(c.get());
+                const Component* target = button != nullptr ? button->target.Get() : nullptr;
+                const TypeInfo* type =
+                    target != nullptr ? TypeRegistry::Instance().FindFor(*target) : nullptr;
+                if (type == nullptr || type->FindMethod(button->method) != nullptr) continue;
+                std::vector<std::string> names;
+                for (const auto& m : type->methods) names.push_back(m.name);
+                Error(o.Path() + "/" + ComponentLabel(o, *c) + ".method",
+                      type->name + " has no operation \"" + button->method + "\"" +
+                          DidYouMean(button->method, names));
+            }
+            return true;
+        });
     }
 }
 

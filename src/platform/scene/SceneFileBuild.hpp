@@ -85,8 +85,10 @@ private:
     GameObject* Child(const GameObject& parent, std::string_view name);
     // Counts a built object with everything under it; false once the file holds too many.
     bool CountObjects(const GameObject& object, const std::string& where);
+    void CheckButtons();
 
     std::unordered_map<std::string, GameObject*> roots_;
+    std::vector<GameObject*> allRoots_;  // named or not, for the checks after resolving
     std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> children_;
     std::set<std::pair<const Component*, std::string>> fieldsSet_;
     std::set<std::string> templatesReported_;

@@ -53,12 +53,13 @@ struct ScriptOptions {
     // The run lasts this many seconds of game time instead of the script's duration (events
     // later than that are not played); without a script, instead of the single frame.
     std::optional<double> after;
-    std::filesystem::path assetRoot;                  // empty: Assets::FindRoot()
+    std::filesystem::path assetRoot;  // empty: Assets::FindRoot()
 };
 
 struct ScriptResult {
-    // 0 when the run completed; 2 for a bad script, scene or argument; 1 when the run completed
-    // but its screenshot could not be written.
+    // 0 when the run completed; 2 for a bad script, scene or argument (a scene that fails to load
+    // during the run included); 1 when the run completed but some of its events failed (a press of
+    // a button that is not shown, say) or its screenshot could not be written.
     int status = 0;
     std::string reportText;           // what was written to the report file
     std::vector<std::string> errors;  // why the run did not happen (also for status 1)

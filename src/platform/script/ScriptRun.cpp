@@ -64,11 +64,16 @@ public:
         return true;
     }
     std::vector<Json> snapshots;
+    // The events that could not do what they say, one line each.
+    std::vector<std::string> failed;
 
 private:
     void Problem(const ScriptEvent& e, const std::string& message) {
-        // A journey that cannot do what it says is worth knowing about in the report itself.
-        rt_.log.Error("script " + label_ + ": " + e.where + " (" + e.type + "): " + message);
+        // A journey that cannot do what it says is worth knowing about in the report itself, and
+        // the run says so in its exit status.
+        std::string line = "script " + label_ + ": " + e.where + " (" + e.type + "): " + message;
+        rt_.log.Error(line);
+        failed.push_back(std::move(line));
     }
 
     void Run(const ScriptEvent& e) {
@@ -301,12 +306,28 @@ void Play(Runtime& rt, ScriptPlayer& player, const Script& script) {
     // The duration and frame time are bounded when read, so the count fits comfortably.
     const auto frames = static_cast<std::int64_t>(std::ceil(script.duration / script.frameTime - 1e-4));
     bool going = true;
+    // A scene that fails to load during the run ends it one frame later, so the game's answer to
+    // the failure is in the log.
+    bool loadFailed = false;
     for (std::int64_t i = 0; i < frames && going; ++i) {
         going = player.RunDue();
         if (going) rt.Frame(script.frameTime);
+        if (loadFailed) going = false;
+        loadFailed = !rt.scenes().FailedLoads().empty();
     }
     // Events at the very end (a closing snapshot at the duration) still run.
-    if (going) player.RunDue();
+    if (going && !loadFailed) player.RunDue();
+}
+
+// A load that failed during the run makes it a bad scene (2); events that failed make it 1.
+void ReportFailures(Runtime& rt, const ScriptPlayer& player, const DataFolder& data, ScriptResult& result) {
+    for (const auto& load : rt.scenes().FailedLoads()) {
+        result.status = 2;
+        for (const auto& e : load.errors) result.errors.push_back(data.Clean(e));
+        result.errors.push_back(data.Clean("the scene \"" + load.sceneName + "\" does not load"));
+    }
+    if (!player.failed.empty() && result.status == 0) result.status = 1;
+    for (const auto& line : player.failed) result.errors.push_back(data.Clean(line));
 }
 
 Json BuildReport(Runtime& rt, std::uint64_t seed, const Script& script, const ScriptPlayer& player,
@@ -385,6 +406,7 @@ ScriptResult RunScript(const ScriptOptions& options) {
         }
         ScriptPlayer player(rt, *script, label);
         Play(rt, player, *script);
+        ReportFailures(rt, player, data, result);
         if (options.screenshot) {
             std::string error;
             if (!RenderScreenshot(rt, *options.screenshot, error)) {
@@ -397,9 +419,11 @@ ScriptResult RunScript(const ScriptOptions& options) {
 
     // Field values may hold paths in the data folder too (the game keeps its save file's path).
     data.Clean(report);
-    result.reportText = report.dump(2) + "\n";
+    // Texts the run did not make (a damaged save, a folder name) need not be UTF-8; they are
+    // written with U+FFFD in place of what is not, so the report is always JSON.
+    result.reportText = report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     std::string error;
-    if (!options.report.empty() && !Storage::WriteFileAtomic(options.report, result.reportText, &error)) {
+    if (!options.report.empty() && !Storage::WriteOutputFile(options.report, result.reportText, &error)) {
         return Fail(result, "--report " + options.report.string() + ": " + error);
     }
     return result;

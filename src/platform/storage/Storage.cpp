@@ -10,20 +10,176 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/Log.hpp"
+
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
+
 std::function<std::int64_t()>& WriteClock() {
     static std::function<std::int64_t()> clock;
     return clock;
 }
 // Ticks from year 1 to the Unix epoch.
 constexpr std::int64_t kEpochTicks = 621355968000000000LL;
+// What mkstemp fills in after the prefix.
+constexpr std::size_t kTemporarySuffix = 6;
+
+struct FaultState {
+    bool armed = false;
+    int at = 0;
+    StorageFaults::Kind kind = StorageFaults::Kind::DiskFull;
+    int taken = 0;
+};
+FaultState& Faults() {
+    static FaultState state;
+    return state;
+}
+
+std::string TemporaryPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
+fs::path FolderOf(const fs::path& target) {
+    fs::path dir = target.parent_path();
+    return dir.empty() ? fs::path(".") : dir;
+}
+
+std::int64_t TicksOf(const struct stat& st) {
+    return kEpochTicks + static_cast<std::int64_t>(st.st_mtim.tv_sec) * 10000000LL +
+           static_cast<std::int64_t>(st.st_mtim.tv_nsec) / 100;
+}
+
+// Removes a file through the injection point: a killed process removes nothing.
+void RemoveQuietly(const fs::path& path) {
+    if (StorageFaults::Fails(StorageStep::Remove)) return;
+    ::unlink(path.c_str());
+}
+
 }  // namespace
 
-void Storage::SetWriteClock(std::function<std::int64_t()> ticks) { WriteClock() = std::move(ticks); }
+void StorageFaults::Arm(int step, Kind kind) {
+    Faults() = FaultState{true, step, kind, 0};
+}
+
+void StorageFaults::Disarm() {
+    Faults() = FaultState{};
+}
+
+int StorageFaults::StepsTaken() {
+    return Faults().taken;
+}
+
+bool StorageFaults::Fails(StorageStep /*step*/) {
+    FaultState& s = Faults();
+    const int n = s.taken++;
+    if (!s.armed) return false;
+    const bool fails = s.kind == Kind::Kill ? n >= s.at : n == s.at;
+    if (fails) errno = ENOSPC;
+    return fails;
+}
+
+std::optional<StagedFile> StagedFile::Write(const fs::path& target, const std::string& data,
+                                            std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<StagedFile> {
+        if (error != nullptr) *error = why;
+        return std::nullopt;
+    };
+    const fs::path dir = FolderOf(target);
+    {
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+    }
+    std::string name = (dir / TemporaryPrefix(target)).string() + std::string(kTemporarySuffix, 'X');
+    if (StorageFaults::Fails(StorageStep::Create))
+        return fail("cannot create a temporary file in " + dir.string() + ": " + std::strerror(errno));
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0)
+        return fail("cannot create a temporary file in " + dir.string() + ": " + std::strerror(errno));
+    // From here on the temporary file is removed on every way out but success.
+    auto abandon = [&](const std::string& why) {
+        const std::string reason = why + ": " + std::strerror(errno);
+        ::close(fd);
+        RemoveQuietly(name);
+        return fail(reason);
+    };
+    std::size_t off = 0;
+    const bool full = StorageFaults::Fails(StorageStep::Write);
+    // A full disk takes part of the data before it refuses the rest.
+    const std::size_t room = full ? data.size() / 2 : data.size();
+    while (off < room) {
+        const ssize_t n = ::write(fd, data.data() + off, room - off);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon("cannot write " + target.string());
+        }
+        off += static_cast<std::size_t>(n);
+    }
+    if (full) {
+        errno = ENOSPC;
+        return abandon("cannot write " + target.string());
+    }
+    if (WriteClock()) {
+        const std::int64_t unixTicks = WriteClock()() - kEpochTicks;
+        struct timespec times[2]{};
+        times[0].tv_sec = static_cast<time_t>(unixTicks / 10000000LL);
+        times[0].tv_nsec = static_cast<long>((unixTicks % 10000000LL) * 100);
+        times[1] = times[0];
+        ::futimens(fd, times);
+    }
+    ::fchmod(fd, 0644);
+    if (StorageFaults::Fails(StorageStep::Flush) || ::fsync(fd) != 0)
+        return abandon("cannot flush " + target.string());
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return abandon("cannot read the time of " + target.string());
+    if (StorageFaults::Fails(StorageStep::Close) || ::close(fd) != 0) {
+        const std::string why = std::strerror(errno);
+        RemoveQuietly(name);
+        return fail("cannot close " + target.string() + ": " + why);
+    }
+    return StagedFile(target, name, TicksOf(st));
+}
+
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : target_(std::move(other.target_)), temporary_(std::move(other.temporary_)), ticks_(other.ticks_) {
+    other.temporary_.clear();
+}
+
+StagedFile::~StagedFile() {
+    if (!temporary_.empty()) RemoveQuietly(temporary_);
+}
+
+bool StagedFile::Commit(std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error != nullptr) *error = why;
+        return false;
+    };
+    if (temporary_.empty()) return fail("nothing staged for " + target_.string());
+    if (StorageFaults::Fails(StorageStep::Rename) || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const std::string why = std::strerror(errno);
+        RemoveQuietly(temporary_);
+        temporary_.clear();
+        return fail("cannot replace " + target_.string() + ": " + why);
+    }
+    temporary_.clear();
+    // The rename is only durable once the folder that holds the name is on the disk too.
+    const int dirFd = StorageFaults::Fails(StorageStep::FlushFolder)
+                          ? -1
+                          : ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0 || ::fsync(dirFd) != 0) {
+        const std::string why = std::strerror(errno);
+        if (dirFd >= 0) ::close(dirFd);
+        return fail("replaced " + target_.string() + " but cannot flush its folder: " + why);
+    }
+    ::close(dirFd);
+    return true;
+}
+
+void Storage::SetWriteClock(std::function<std::int64_t()> ticks) {
+    WriteClock() = std::move(ticks);
+}
 
 fs::path Storage::DefaultUserFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
@@ -37,7 +193,9 @@ fs::path Storage::DefaultUserFolder() {
 
 Storage::Storage(fs::path userFolder) : userFolder_(std::move(userFolder)) {}
 
-std::string Storage::PersistentDataPath() const { return (userFolder_ / "data").string(); }
+std::string Storage::PersistentDataPath() const {
+    return (userFolder_ / "data").string();
+}
 
 bool Storage::FileExists(const fs::path& path) {
     std::error_code ec;
@@ -45,6 +203,7 @@ bool Storage::FileExists(const fs::path& path) {
 }
 
 bool Storage::DeleteFile(const fs::path& path) {
+    if (StorageFaults::Fails(StorageStep::Remove)) return false;
     std::error_code ec;
     return fs::remove(path, ec);
 }
@@ -65,63 +224,43 @@ std::optional<std::string> Storage::ReadFile(const fs::path& path) {
 }
 
 bool Storage::WriteFileAtomic(const fs::path& path, const std::string& data, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error != nullptr) *error = why;
-        return false;
-    };
-    fs::path dir = path.parent_path();
-    if (!dir.empty()) {
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-    }
-    std::string tmpl = (dir.empty() ? fs::path(".") : dir).string() + "/." + path.filename().string() + ".XXXXXX";
-    std::string buf = tmpl;
-    int fd = ::mkstemp(buf.data());
-    if (fd < 0) return fail("cannot create a temporary file in " + dir.string() + ": " + std::strerror(errno));
-    std::size_t off = 0;
-    while (off < data.size()) {
-        ssize_t n = ::write(fd, data.data() + off, data.size() - off);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(buf.c_str());
-            return fail("cannot write " + path.string() + ": " + why);
+    auto staged = StagedFile::Write(path, data, error);
+    return staged && staged->Commit(error);
+}
+
+bool Storage::WriteOutputFile(const fs::path& path, const std::string& data, std::string* error) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (error != nullptr) {
+            const char* what = S_ISLNK(st.st_mode)                          ? "a symbolic link"
+                               : S_ISDIR(st.st_mode)                        ? "a folder"
+                               : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                            : "not a regular file";
+            *error = path.string() + " is " + what + "; only a regular file there is replaced";
         }
-        off += static_cast<std::size_t>(n);
+        return false;
     }
-    if (::fsync(fd) != 0) {
-        std::string why = std::strerror(errno);
-        ::close(fd);
-        ::unlink(buf.c_str());
-        return fail("cannot flush " + path.string() + ": " + why);
+    return WriteFileAtomic(path, data, error);
+}
+
+void Storage::RemoveStaleTemporaries(const fs::path& path, Log* log) {
+    const std::string prefix = TemporaryPrefix(path);
+    std::error_code ec;
+    for (fs::directory_iterator it(FolderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kTemporarySuffix || !name.starts_with(prefix)) continue;
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc) || it->is_symlink(typeEc)) continue;
+        std::error_code removeEc;
+        if (fs::remove(it->path(), removeEc) && log != nullptr)
+            log->Info("removed " + it->path().string() + ", left by a write that was cut short");
     }
-    ::fchmod(fd, 0644);
-    if (::close(fd) != 0) {
-        ::unlink(buf.c_str());
-        return fail("cannot close " + path.string());
-    }
-    if (::rename(buf.c_str(), path.c_str()) != 0) {
-        std::string why = std::strerror(errno);
-        ::unlink(buf.c_str());
-        return fail("cannot replace " + path.string() + ": " + why);
-    }
-    if (WriteClock()) {
-        const std::int64_t unixTicks = WriteClock()() - kEpochTicks;
-        struct timespec times[2] {};
-        times[0].tv_sec = static_cast<time_t>(unixTicks / 10000000LL);
-        times[0].tv_nsec = static_cast<long>((unixTicks % 10000000LL) * 100);
-        times[1] = times[0];
-        ::utimensat(AT_FDCWD, path.c_str(), times, 0);
-    }
-    return true;
 }
 
 std::optional<std::int64_t> Storage::LastWriteTicks(const fs::path& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-    return kEpochTicks + static_cast<std::int64_t>(st.st_mtim.tv_sec) * 10000000LL +
-           static_cast<std::int64_t>(st.st_mtim.tv_nsec) / 100;
+    return TicksOf(st);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/Visibility.hpp"
+#include "platform/storage/Storage.hpp"
 #include "support/UITestScene.hpp"
 
 using namespace engine;
@@ -351,8 +352,22 @@ TEST(Screenshot, AnOffscreenPictureShowsTheSceneAndTheScreens) {
     }
     EXPECT_GT(inked, 20);
 
-    EXPECT_FALSE(RenderScreenshot(*s.rt, s.dir.Path() / "no" / "such" / "folder.png", error));
+    // A folder that cannot be made (a file stands where it would go), and paths that are not
+    // regular files: refused, said so, and left as they were.
+    const auto blocker = s.dir.Path() / "taken";
+    std::ofstream(blocker) << "a file";
+    EXPECT_FALSE(RenderScreenshot(*s.rt, blocker / "shot.png", error));
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    error.clear();
+    EXPECT_FALSE(RenderScreenshot(*s.rt, "/dev/null", error));
+    EXPECT_NE(error.find("/dev/null is a device"), std::string::npos) << error;
+    const auto link = s.dir.Path() / "link.png";
+    std::filesystem::create_symlink(blocker, link);
+    error.clear();
+    EXPECT_FALSE(RenderScreenshot(*s.rt, link, error));
+    EXPECT_NE(error.find("is a symbolic link"), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Storage::ReadFile(blocker), "a file");
 }
 
 }  // namespace

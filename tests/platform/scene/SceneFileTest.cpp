@@ -317,6 +317,10 @@ TEST_F(SceneFiles, EachKindOfErrorNamesFilePathAndProblem) {
          Objects(
              R"({"name": "W", "template": "templates/walker.json", "components": [{"type": "FixtureShield"}, {"type": "FixtureShield"}]})"),
          {f + "/W/FixtureShield: two entries merge into this component; give the second an \"index\""}},
+        {"button bound to an unknown operation",
+         Objects(R"({"name": "W", "components": [{"type": "FixtureWalker"},
+                   {"type": "UIButton", "target": "/W:FixtureWalker", "method": "LossHpp"}]})"),
+         {f + "/W/UIButton.method: FixtureWalker has no operation \"LossHpp\" (did you mean \"LossHp\"?)"}},
         {"unknown format",
          R"({"format": "silkline-scene/9", "objects": []})",
          {f + "format: unknown format \"silkline-scene/9\"; this game reads \"silkline-scene/1\""}},

@@ -107,7 +107,10 @@ const char* kJourney = R"({"format": "silkline-script/1", "scene": "Tiny", "seed
 
 TEST_F(Scripts, ATinyJourneyGivesTheExpectedReport) {
     ScriptResult r = Run(kJourney);
-    ASSERT_EQ(r.status, 0) << ::testing::PrintToString(r.errors);
+    // The run completes and writes its report; its one failed event makes the status 1.
+    ASSERT_EQ(r.status, 1) << ::testing::PrintToString(r.errors);
+    EXPECT_EQ(r.errors, std::vector<std::string>{"script " + (out.Path() / "script.json").string() +
+                                                 ": events[6] (call): \"/Level/Nobody\" names no object"});
     Json report = Parse(r);
     std::ifstream written(out.Path() / "report.json");
     std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
@@ -156,12 +159,12 @@ TEST_F(Scripts, ATinyJourneyGivesTheExpectedReport) {
 TEST_F(Scripts, TheSameSeedGivesTheSameReportByteForByte) {
     ScriptResult a = Run(kJourney);
     ScriptResult b = Run(kJourney);
-    ASSERT_EQ(a.status, 0);
+    ASSERT_EQ(a.status, 1);  // its failed event
     EXPECT_EQ(a.reportText, b.reportText);
     ScriptOptions other;
     other.seed = 8;
     ScriptResult c = Run(kJourney, other);
-    ASSERT_EQ(c.status, 0);
+    ASSERT_EQ(c.status, 1);
     EXPECT_EQ(Parse(c)["seed"], 8);
     EXPECT_NE(Parse(a)["final"]["objects"]["/Level/Counter"]["components"]["FixtureCounter"]["rolled"],
               Parse(c)["final"]["objects"]["/Level/Counter"]["components"]["FixtureCounter"]["rolled"]);

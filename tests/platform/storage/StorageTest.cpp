@@ -25,10 +25,17 @@ TEST_F(UserFolder, PreferencesSurviveARestartAndABadFileIsKept) {
     EXPECT_EQ(rt->prefs().GetString("DataGame"), "-8585");
     EXPECT_EQ(rt->prefs().GetInt("Missing", 5), 5);
     rt.reset();
+    // A damaged file is kept as .bad and the values come from the copy beside it.
     { std::ofstream(dir.Path() / "prefs.json") << "{ not json"; }
     Make();
+    EXPECT_EQ(rt->prefs().GetInt("SoundBG", 1), 0);
+    EXPECT_EQ(Storage::ReadFile(dir.Path() / "prefs.json.bad"), "{ not json");
+    // With both damaged the store starts empty.
+    rt.reset();
+    { std::ofstream(dir.Path() / "prefs.json") << "{ not json"; }
+    { std::ofstream(dir.Path() / "prefs.json.bak") << "[]"; }
+    Make();
     EXPECT_FALSE(rt->prefs().HasKey("SoundBG"));
-    EXPECT_TRUE(Storage::FileExists(dir.Path() / "prefs.json.bad"));
 }
 
 TEST_F(UserFolder, AtomicWriteReplacesWholeOrLeavesTheOldFile) {
