@@ -13,8 +13,8 @@
 
 #include "core/ReadOnly.hpp"
 #include "core/Singleton.hpp"
+#include "game/Sound.hpp"
 #include "level/CheckPointSaveLoadData.hpp"
-#include "level/LevelServices.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/object/Routine.hpp"
 
@@ -33,10 +33,10 @@ public:
     std::int32_t coinRewardOneStar = 0;
     std::int32_t coinRewardTwoStar = 0;
     std::int32_t coinRewardThreeStar = 0;
-    LevelClipRef aCBackGroundPlayGame;
-    LevelClipRef acHappyGameFinish;
-    LevelClipRef acHappyGameLoss;
-    LevelClipRef acHappyGameOver;
+    SoundClipRef aCBackGroundPlayGame;
+    SoundClipRef acHappyGameFinish;
+    SoundClipRef acHappyGameLoss;
+    SoundClipRef acHappyGameOver;
 
     // ---- the attempt ----
     void PlayGame();

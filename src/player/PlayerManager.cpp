@@ -1,8 +1,8 @@
 #include "player/PlayerManager.hpp"
 
+#include "core/LayerManager.hpp"
 #include "core/ReadOnlyFields.hpp"
 #include "platform/scene/TypeBuilder.hpp"
-#include "player/HeroServices.hpp"
 #include "player/PlayerAction.hpp"
 #include "player/PlayerProperty.hpp"
 #include "player/SpiderSilk.hpp"
@@ -47,7 +47,7 @@ void PlayerManager::PlayReset() {
 }
 
 BodyParts PlayerManager::CheckBodyPartPlayerCollision(const engine::GameObject* objCheck) {
-    if (objCheck == nullptr || objCheck->layer != hero::LayerPlayer()) return BodyParts::Null;
+    if (objCheck == nullptr || objCheck->layer != layers::Player()) return BodyParts::Null;
     if (objCheck->CompareTag("Character")) return BodyParts::Character;
     return BodyParts::SpriderSilk;
 }
