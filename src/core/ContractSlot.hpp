@@ -7,6 +7,7 @@
 //   ContractSlot<IHud>::Provide(*this, *this);      // in the provider's OnCreate
 //   if (IHud* hud = ContractSlot<IHud>::Get()) ...   // in the contract's calls
 
+#include "platform/object/ClassState.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/Handle.hpp"
 
@@ -17,6 +18,7 @@ class ContractSlot final {
 public:
     // The provider created last takes the slot, as a singleton's does.
     static void Provide(engine::Component& owner, Contract& contract) {
+        (void)slotClearedWithRuntime_;  // naming it here registers the reset for every contract
         owner_.Reset(&owner);
         contract_ = &contract;
     }
@@ -31,6 +33,11 @@ public:
 private:
     static inline engine::Handle<engine::Component> owner_;
     static inline Contract* contract_ = nullptr;
+    // A new run starts with nobody answering.
+    static inline const bool slotClearedWithRuntime_ = engine::ClassState::OnRuntimeCreated([] {
+        owner_.Reset();
+        contract_ = nullptr;
+    });
 };
 
 }  // namespace silkline

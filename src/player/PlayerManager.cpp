@@ -2,12 +2,19 @@
 
 #include "core/LayerManager.hpp"
 #include "core/ReadOnlyFields.hpp"
+#include "platform/object/ClassState.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "player/PlayerAction.hpp"
 #include "player/PlayerProperty.hpp"
 #include "player/SpiderSilk.hpp"
 
 namespace silkline {
+
+namespace {
+// A level of an earlier run takes no life for a death in this one.
+[[maybe_unused]] const bool kDeathClearedWithRuntime =
+    engine::ClassState::OnRuntimeCreated([] { PlayerManager::eventPlayerDie.Clear(); });
+}  // namespace
 
 SILKLINE_ENUM(PlayerState, Idle, Run, Jump, JumpRun, HangSilk, LoseControl, Died)
 SILKLINE_ENUM(BodyParts, Null, Character, SpriderSilk)
