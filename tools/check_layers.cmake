@@ -1,15 +1,23 @@
 # Fails when a source file includes a header of a layer above its own, naming the file and line.
-# The game is stacked: the engine (platform/) knows only libraries, core/ only the engine, game/ the
-# two below it, and the folders of the level's content sit above them all. Folders of the same rank
-# may include each other. Run as: cmake -DSOURCE_DIR=<repo> -P tools/check_layers.cmake
+# The game is stacked: the engine (platform/) knows only libraries, core/ only the engine and
+# game/ the two below it; the hero sits on those, the level controller on the hero, the level's
+# content (items, enemies, traps, hostages, bosses, scenery, all peers) on the level, then the ads
+# and the screens, and the application on everything. Folders of the same rank may include each
+# other. Where a lower folder must tell a higher one something, it raises an event or calls
+# through a contract of core/ that the higher one answers.
+# Run as: cmake -DSOURCE_DIR=<repo> -P tools/check_layers.cmake
 #
-# Rank of each top-level folder of src/ (and of app/, which sits on everything).
+# Rank of each top-level folder of src/ (and of app/).
 set(rank_platform 0)
 set(rank_core 1)
 set(rank_game 2)
-foreach(dir level player items enemies traps rescue bosses ui ads scenery)
-  set(rank_${dir} 3)
+set(rank_player 3)
+set(rank_level 4)
+foreach(dir items enemies traps rescue bosses scenery)
+  set(rank_${dir} 5)
 endforeach()
+set(rank_ads 6)
+set(rank_ui 7)
 set(rank_app 9)
 
 if(NOT SOURCE_DIR)

@@ -33,4 +33,29 @@ protected:
     void OnCreate() override;
 };
 
+// The layer numbers and masks as every rule reads them: from the level's LayerManager, else (a
+// scene without one) straight from the project's layer list, with the same -1 and 0 for a name
+// the project lacks.
+//
+//   if (other.layer == layers::Enemy()) ...
+namespace layers {
+
+[[nodiscard]] std::int32_t Player();
+[[nodiscard]] std::int32_t Enemy();
+[[nodiscard]] std::int32_t Floor();
+[[nodiscard]] std::int32_t Items();
+[[nodiscard]] std::int32_t Trap();
+[[nodiscard]] std::int32_t NoCollisionPlayer();
+[[nodiscard]] std::int32_t PlayerUndying();
+[[nodiscard]] std::int32_t MaskPlayer();
+[[nodiscard]] std::int32_t MaskEnemy();
+[[nodiscard]] std::int32_t MaskFloor();
+[[nodiscard]] std::int32_t MaskItems();
+[[nodiscard]] std::int32_t MaskTrap();
+[[nodiscard]] std::int32_t MaskNoCollisionPlayer();
+[[nodiscard]] std::int32_t MaskPlayerUndying();
+// Whether the project's physics settings let the two layers collide.
+[[nodiscard]] bool Collide(std::int32_t a, std::int32_t b);
+
+}  // namespace layers
 }  // namespace silkline

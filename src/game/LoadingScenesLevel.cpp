@@ -72,7 +72,7 @@ void LoadingScenesLevel::ShowLoading(const std::string& scenes, const SpriteRef&
     if (engine::UIText* hint = textNotification.Get())
         hint->text = notificationLevel.empty() ? kNoHint : notificationLevel;
     StartRoutine(LoadingScene(scenes));
-    if (SoundManager* sound = SoundManager::instance.Get()) sound->PlaySoundBG(aCDisplayLoading);
+    sound::PlaySoundBG(aCDisplayLoading);
 }
 
 engine::Routine LoadingScenesLevel::LoadingScene(std::string sceneLoad) {

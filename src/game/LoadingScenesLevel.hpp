@@ -8,7 +8,7 @@
 
 #include "core/Singleton.hpp"
 #include "game/LevelProperty.hpp"
-#include "game/SoundManager.hpp"
+#include "game/Sound.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/object/Routine.hpp"
 #include "platform/ui/UIGroup.hpp"
@@ -25,7 +25,7 @@ public:
     engine::Handle<engine::UIText> textNotification;
     // Each frame of a fade moves the alpha by speedEffect x the physics step length.
     float speedEffect = 1.0f;
-    ClipRef aCDisplayLoading;
+    SoundClipRef aCDisplayLoading;
     engine::Handle<engine::UIGroup> canvasGroup;
 
     // Loads the level's scene behind its own picture and hint.

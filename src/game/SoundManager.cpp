@@ -25,7 +25,7 @@ void SoundManager::OnCreate() {
     isSoundFX = prefs.GetInt(kSoundFX, 1) == 1;
 }
 
-void SoundManager::PlaySoundBG(const ClipRef& clip) {
+void SoundManager::PlaySoundBG(const SoundClipRef& clip) {
     engine::AudioSource* music = aSBackGround.Get();
     if (music == nullptr) return;
     // A new clip ends whatever played before, heard or muted.
@@ -38,7 +38,7 @@ void SoundManager::PlaySoundBG(const ClipRef& clip) {
     if (isSoundBG) music->Play();
 }
 
-void SoundManager::PlaySFX(const ClipRef& clip) {
+void SoundManager::PlaySFX(const SoundClipRef& clip) {
     if (!clip || !isSoundFX) return;
     if (engine::AudioSource* fx = aSFX.Get()) fx->PlayOneShot(clip);
 }

@@ -4,18 +4,17 @@
 // switches of the menus and the pause screen, read from the preferences when it is created and
 // written back when the application quits.
 //
-//   SoundManager::instance->PlaySFX(aCLossHp);   // a caller without a clip passes none
+// The rest of the game plays and switches through game/Sound.hpp, which does nothing without a
+// sound manager.
 
 #include "core/Singleton.hpp"
-#include "platform/audio/AudioClip.hpp"
+#include "game/Sound.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/scene/AssetRef.hpp"
 
 namespace silkline {
-
-using ClipRef = engine::AssetRef<engine::AudioClip>;
 
 class SoundManager final : public Singleton<SoundManager>, public engine::IAppListener {
 public:
@@ -26,9 +25,9 @@ public:
 
     // Replaces the music. With music switched off the clip is assigned but stays silent until a
     // later call while it is on; none clears the channel.
-    void PlaySoundBG(const ClipRef& clip);
+    void PlaySoundBG(const SoundClipRef& clip);
     // One effect, on top of any still sounding; nothing for none or while effects are off.
-    void PlaySFX(const ClipRef& clip);
+    void PlaySFX(const SoundClipRef& clip);
     // The switches mute and unmute what is sounding; they never start or stop a play.
     void SetSoundBG(bool value);
     [[nodiscard]] bool GetSoundBG() const { return isSoundBG; }

@@ -2,12 +2,14 @@
 
 #include "core/IObjectLoadPointSave.hpp"
 #include "game/GameManager.hpp"
+#include "game/Sound.hpp"
 #include "level/GameLevelManager.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/ClassState.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/TypeBuilder.hpp"
+#include "player/PlayerManager.hpp"
 
 namespace silkline {
 
@@ -62,7 +64,7 @@ void CheckPointSaveLoadData::OnOverlapEnter(engine::Collider& other) {
 void CheckPointSaveLoadData::ReachedBy(const engine::GameObject& other) {
     if (GameManager::gameStatus != GameStatus::Playing) return;
     if (attributeChecPoint == AttributeChecPoint::Start) return;
-    if (!level::IsPlayerCharacter(other)) return;
+    if (PlayerManager::CheckBodyPartPlayerCollision(&other) != BodyParts::Character) return;
 
     GameLevelManager* level = GameLevelManager::instance.Get();
     if (attributeChecPoint == AttributeChecPoint::Finish) {
@@ -82,7 +84,7 @@ void CheckPointSaveLoadData::ReachedBy(const engine::GameObject& other) {
             post->sprite = spriteReached;
     }
     if (level != nullptr) level->UpdateResourceCheckPoint(this);
-    level::PlaySFX(aCSave);
+    sound::PlaySFX(aCSave);
 }
 
 void CheckPointSaveLoadData::DisableTrigger() {

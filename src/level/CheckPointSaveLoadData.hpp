@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "core/BehaviourSample.hpp"
-#include "level/LevelServices.hpp"
-#include "platform/physics/BoxCollider.hpp"
+#include "game/Sound.hpp"
 #include "platform/object/Event.hpp"
 #include "platform/object/Handle.hpp"
+#include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/RigidBody.hpp"  // the collider header needs the body complete
 #include "platform/render/Sprite.hpp"
 
@@ -49,7 +49,7 @@ public:
     enum class AttributeChecPoint : std::int32_t { Start = 0, Save = 1, Finish = 2 };
 
     AttributeChecPoint attributeChecPoint = AttributeChecPoint::Start;
-    LevelClipRef aCSave;
+    SoundClipRef aCSave;
     // Components implementing IObjectLoadPointSave, in registration order.
     std::vector<engine::Handle<engine::Component>> listObjLoadContain;
     engine::Handle<engine::BoxCollider> boxCollider;

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "core/Ads.hpp"
+#include "core/Hud.hpp"
 #include "core/IObjectLoadPointSave.hpp"
+#include "core/LevelScreens.hpp"
 #include "core/ReadOnlyFields.hpp"
 #include "game/GameManager.hpp"
-#include "level/LevelDisplays.hpp"
+#include "game/Sound.hpp"
 #include "level/LevelWarnings.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/object/Scene.hpp"
 #include "platform/scene/TypeBuilder.hpp"
+#include "player/PlayerManager.hpp"
 
 namespace silkline {
 
@@ -29,6 +33,10 @@ float XOf(const engine::Component& c) {
 
 void GameLevelManager::OnCreate() {
     Singleton<GameLevelManager>::OnCreate();
+    // Only the level the slot holds runs the death rule: one level plays at a time.
+    PlayerManager::eventPlayerDie.Subscribe(this, [this] {
+        if (instance.Get() == this) PlayerDie();
+    });
     OrderCheckPoints();
     if (!listCheckPoint.empty()) RegisterObjectsLoad();
     if (GameManager* gm = GameManager::instance.Get()) {
@@ -120,53 +128,54 @@ engine::Routine GameLevelManager::WaitLoadCheckPointStart() {
         co_return;
     }
     MovePlayerTo(*listCheckPoint.front().Get());
-    displays::ShowDisplayPlayLevelGame();
-    level::PlaySoundBG(aCBackGroundPlayGame);
+    screens::ShowDisplayPlayLevelGame();
+    sound::PlaySoundBG(aCBackGroundPlayGame);
 }
 
 void GameLevelManager::MovePlayerTo(const CheckPointSaveLoadData& checkPoint) {
-    engine::Transform* player = level::PlayerTransform();
+    PlayerManager* pm = PlayerManager::instance.Get();
+    engine::Transform* player = pm != nullptr ? pm->PlayerTransform() : nullptr;
     if (player == nullptr) return;
     const engine::Vec3 at = checkPoint.Object().transform.Position();
     player->SetPosition({at.x, at.y, 0});
 }
 
 void GameLevelManager::ShowPropertyNumbers() {
-    if (GameManager* gm = GameManager::instance.Get()) displays::ShowGold(gm->GetGold());
-    displays::ShowLife(lifePlayerCurrent);
-    displays::ShowPoint(pointGame);
+    if (GameManager* gm = GameManager::instance.Get()) hud::ShowGold(gm->GetGold());
+    hud::ShowLife(lifePlayerCurrent);
+    hud::ShowPoint(pointGame);
 }
 
 void GameLevelManager::PlayGame() {
     SetStatus(GameStatus::Playing);
-    level::PlayerReset();
-    displays::OnDisplayPropertyPlayer();
-    displays::OnDisplayControlPlayer();
+    if (PlayerManager* pm = PlayerManager::instance.Get()) pm->PlayReset();
+    hud::OnDisplayPropertyPlayer();
+    hud::OnDisplayControlPlayer();
     ShowPropertyNumbers();
 }
 
 void GameLevelManager::AddPoint(std::int32_t point) {
     pointGame += point;
-    displays::ShowPoint(pointGame);
+    hud::ShowPoint(pointGame);
 }
 
 void GameLevelManager::PlusCoin(std::int32_t gold) {
     GameManager* gm = GameManager::instance.Get();
     if (gm == nullptr) return;
     gm->PlusGold(gold);
-    displays::ShowGold(gm->GetGold());
+    hud::ShowGold(gm->GetGold());
 }
 
 void GameLevelManager::LossCoin(std::int32_t gold) {
     GameManager* gm = GameManager::instance.Get();
     if (gm == nullptr) return;
     gm->LossGold(gold);
-    displays::ShowGold(gm->GetGold());
+    hud::ShowGold(gm->GetGold());
 }
 
 void GameLevelManager::PlussLife(std::int32_t number) {
     lifePlayerCurrent = lifePlayerCurrent + number;
-    displays::ShowLife(lifePlayerCurrent);
+    hud::ShowLife(lifePlayerCurrent);
 }
 
 void GameLevelManager::PlayerDie() {
@@ -175,10 +184,10 @@ void GameLevelManager::PlayerDie() {
     if (GameManager::gameStatus == GameStatus::Result) return;
     SetStatus(GameStatus::Result);
     lifePlayerCurrent = lifePlayerCurrent - 1;
-    displays::ShowLife(lifePlayerCurrent);
-    displays::OffDisplayPropertyPlayer();
-    displays::OffDisplayControlPlayer();
-    level::ShowInterstitialAd();
+    hud::ShowLife(lifePlayerCurrent);
+    hud::OffDisplayPropertyPlayer();
+    hud::OffDisplayControlPlayer();
+    ads::ShowInterstitialAd();
     if (lifePlayerCurrent <= 0)
         GameOver();
     else
@@ -186,19 +195,19 @@ void GameLevelManager::PlayerDie() {
 }
 
 void GameLevelManager::GameLost() {
-    displays::ShowDisplayGameLose(lifePlayerCurrent);
-    level::PlaySoundBG({});
-    level::PlaySFX(acHappyGameLoss);
+    screens::ShowDisplayGameLose(lifePlayerCurrent);
+    sound::PlaySoundBG({});
+    sound::PlaySFX(acHappyGameLoss);
 }
 
 void GameLevelManager::GameOver() {
     // The finish with its condition unmet comes here straight from play: the HUD and the touch
     // surface must not stay live over the result (a pause from there would resume play).
-    displays::OffDisplayPropertyPlayer();
-    displays::OffDisplayControlPlayer();
-    displays::ShowDisplayGameOver();
-    level::PlaySoundBG({});
-    level::PlaySFX(acHappyGameOver);
+    hud::OffDisplayPropertyPlayer();
+    hud::OffDisplayControlPlayer();
+    screens::ShowDisplayGameOver();
+    sound::PlaySoundBG({});
+    sound::PlaySFX(acHappyGameOver);
 }
 
 std::int32_t GameLevelManager::StarsForPoints(std::int32_t point) const {
@@ -220,19 +229,19 @@ std::int32_t GameLevelManager::RewardForStars(std::int32_t star) const {
 
 void GameLevelManager::GameFinish() {
     SetStatus(GameStatus::Result);
-    displays::OffDisplayPropertyPlayer();
-    displays::OffDisplayControlPlayer();
+    hud::OffDisplayPropertyPlayer();
+    hud::OffDisplayControlPlayer();
     const std::int32_t star = StarsForPoints(pointGame);
     PlusCoin(RewardForStars(star));
     if (GameManager* gm = GameManager::instance.Get()) {
         gm->UnlockNewLevelProperty(gm->indexLevelLoadScene + 1);
         gm->UpdateRewardLevelProperty(gm->indexLevelLoadScene, pointGame, star);
     }
-    displays::ShowDisplayGameFinish(pointGame, star);
+    screens::ShowDisplayGameFinish(pointGame, star);
     if (GameManager* gm = GameManager::instance.Get()) gm->SaveData();
-    level::PlaySoundBG({});
-    level::PlaySFX(acHappyGameFinish);
-    level::ShowInterstitialAd();
+    sound::PlaySoundBG({});
+    sound::PlaySFX(acHappyGameFinish);
+    ads::ShowInterstitialAd();
 }
 
 void GameLevelManager::UpdateResourceCheckPoint(CheckPointSaveLoadData* checkPoint) {
@@ -250,9 +259,9 @@ void GameLevelManager::LoadCheckPoint() {
     if (cp == nullptr) return;
     MovePlayerTo(*cp);
     cp->LoadObjectCheckPoint();
-    displays::HideDisplayGamLose();
-    displays::ShowDisplayLoadingCheckPoint(lifePlayerCurrent);
-    level::PlaySoundBG(aCBackGroundPlayGame);
+    screens::HideDisplayGamLose();
+    screens::ShowDisplayLoadingCheckPoint(lifePlayerCurrent);
+    sound::PlaySoundBG(aCBackGroundPlayGame);
 }
 
 void GameLevelManager::LoadCheckPointStart() {
@@ -263,8 +272,8 @@ void GameLevelManager::LoadCheckPointStart() {
     CheckPointSaveLoadData* start = listCheckPoint.front().Get();
     MovePlayerTo(*start);
     start->LoadObjectCheckPoint();
-    displays::ShowDisplayPlayLevelGame();
-    level::PlaySoundBG(aCBackGroundPlayGame);
+    screens::ShowDisplayPlayLevelGame();
+    sound::PlaySoundBG(aCBackGroundPlayGame);
 }
 
 SILKLINE_COMPONENT(GameLevelManager) {

@@ -3,18 +3,20 @@
 // attempt's lives and points on the HUD, and runs the three ends of an attempt — a lost life
 // (restart at the last checkpoint reached), game over and the finish (stars, gold, the next level
 // unlocked, the save written). It also orders the level's checkpoints and hands every resettable
-// object to the checkpoint on its left.
+// object to the checkpoint on its left. The hero, below it, reports its death through
+// PlayerManager::eventPlayerDie; the HUD and the screens, above it, are reached through hud:: and
+// screens:: (core/Hud.hpp, core/LevelScreens.hpp).
 //
 //   GameLevelManager::instance->AddPoint(100);   // an enemy killed
-//   GameLevelManager::instance->PlayerDie();     // the hero's health ran out
+//   GameLevelManager::instance->PlayerDie();     // a hostage's time ran out
 
 #include <cstdint>
 #include <vector>
 
 #include "core/ReadOnly.hpp"
 #include "core/Singleton.hpp"
+#include "game/Sound.hpp"
 #include "level/CheckPointSaveLoadData.hpp"
-#include "level/LevelServices.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/object/Routine.hpp"
 
@@ -33,10 +35,10 @@ public:
     std::int32_t coinRewardOneStar = 0;
     std::int32_t coinRewardTwoStar = 0;
     std::int32_t coinRewardThreeStar = 0;
-    LevelClipRef aCBackGroundPlayGame;
-    LevelClipRef acHappyGameFinish;
-    LevelClipRef acHappyGameLoss;
-    LevelClipRef acHappyGameOver;
+    SoundClipRef aCBackGroundPlayGame;
+    SoundClipRef acHappyGameFinish;
+    SoundClipRef acHappyGameLoss;
+    SoundClipRef acHappyGameOver;
 
     // ---- the attempt ----
     void PlayGame();

@@ -1,9 +1,10 @@
 #include "player/ControlPlayer.hpp"
 
+#include "core/Panels.hpp"
+#include "game/GameManager.hpp"
 #include "platform/object/ClassState.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
-#include "player/HeroServices.hpp"
 
 namespace silkline {
 
@@ -36,19 +37,11 @@ void ControlPlayer::OnCreate() {
 }
 
 void ControlPlayer::OnDisplayControlPlayer() {
-    if (engine::UIGroup* g = canvasGroup.Get()) {
-        g->alpha = 1;
-        g->interactable = true;
-        g->blocksTouches = true;
-    }
+    panels::Show(canvasGroup);
 }
 
 void ControlPlayer::OffDisplayControlPlayer() {
-    if (engine::UIGroup* g = canvasGroup.Get()) {
-        g->alpha = 0;
-        g->interactable = false;
-        g->blocksTouches = false;
-    }
+    panels::Hide(canvasGroup);
     isOnPointer = false;
     deltaPointerMove = {0, 0};
 }
@@ -65,7 +58,7 @@ double ControlPlayer::SincePress() const {
 }
 
 void ControlPlayer::OnTouchDown(std::int32_t pointerId, engine::Vec2 position) {
-    if (!hero::IsPlaying()) {
+    if (GameManager::gameStatus != GameStatus::Playing) {
         isOnPointer = false;
         return;
     }

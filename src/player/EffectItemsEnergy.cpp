@@ -1,6 +1,7 @@
 #include "player/EffectItemsEnergy.hpp"
 
 #include "core/IObjectDamage.hpp"
+#include "core/LayerManager.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "player/EffectTimer.hpp"
@@ -26,7 +27,7 @@ void EffectItemsEnergy::OnOverlapStay(engine::Collider& other) {
     engine::GameObject* o = hero::ObjectOf(other);
     if (o == nullptr) return;
     // Bosses are immune to the aura.
-    if (o->layer != hero::LayerEnemy() || o->CompareTag("Boss")) return;
+    if (o->layer != layers::Enemy() || o->CompareTag("Boss")) return;
     if (auto* target = o->GetComponent<IObjectDamage>())
         target->ObjectDamage(&Object(), damageAttack, {0, 0}, 100);
 }

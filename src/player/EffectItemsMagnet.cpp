@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "game/GameManager.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "player/EffectTimer.hpp"
@@ -51,14 +52,14 @@ void EffectItemsMagnet::Pull(engine::GameObject& item) const {
 }
 
 void EffectItemsMagnet::OnOverlapEnter(engine::Collider& other) {
-    if (!hero::IsPlaying()) return;
+    if (GameManager::gameStatus != GameStatus::Playing) return;
     engine::GameObject* item = hero::ObjectOf(other);
     if (item != nullptr && IsAttracted(*item))
         AppendUnique(listObjEffect, engine::Handle<engine::GameObject>(item));
 }
 
 void EffectItemsMagnet::OnOverlapStay(engine::Collider& other) {
-    if (!hero::IsPlaying()) return;
+    if (GameManager::gameStatus != GameStatus::Playing) return;
     engine::GameObject* item = hero::ObjectOf(other);
     if (item != nullptr && IsAttracted(*item)) Pull(*item);
 }
@@ -79,7 +80,7 @@ void EffectItemsMagnet::OnPhysicsStep() {
     // Pulled pickups keep coming even in the step the magnet ran out; the level stands still
     // outside play.
     std::erase_if(listObjEffect, [](const auto& h) { return h.IsEmpty(); });
-    if (!hero::IsPlaying()) return;
+    if (GameManager::gameStatus != GameStatus::Playing) return;
     for (const auto& h : listObjEffect) Pull(*h.Get());
 }
 

@@ -2,8 +2,8 @@
 // The timer the three power-up effects share: it counts physics steps of play only, and when the
 // run's time is up it asks the hero's attributes to switch the effect off.
 
+#include "game/GameManager.hpp"
 #include "platform/object/Runtime.hpp"
-#include "player/HeroServices.hpp"
 
 namespace silkline::hero {
 
@@ -15,7 +15,7 @@ inline void StartEffectTimer(float time, float& timeEffect, float& timeEffectCur
 
 // True in the step in which the run's time is used up.
 inline bool StepEffectTimer(bool isEffect, float timeEffect, float& timeEffectCurrent) {
-    if (!IsPlaying() || !isEffect) return false;
+    if (GameManager::gameStatus != GameStatus::Playing || !isEffect) return false;
     timeEffectCurrent += engine::Runtime::Get().time.fixedDeltaTime;
     return timeEffectCurrent > timeEffect;
 }

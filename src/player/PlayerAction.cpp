@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/Hud.hpp"
+#include "game/GameManager.hpp"
 #include "game/GameStates.hpp"
 #include "platform/object/ClassState.hpp"
 #include "platform/object/Runtime.hpp"
@@ -53,7 +55,7 @@ void EndSilk() {
 
 void PlayerAction::OnCreate() {
     BehaviourSample::OnCreate();
-    animator = hero::FindAnimator(Object());
+    animator = Object().GetComponent<engine::Animator>();
     rig = Object().GetComponent<engine::RigidBody>();
     playerProperty = Object().GetComponent<PlayerProperty>();
     playerCheckPointManager = Object().GetComponent<PlayerCheckPointManager>();
@@ -61,14 +63,12 @@ void PlayerAction::OnCreate() {
 
 void PlayerAction::OnBegin() {
     BehaviourSample::OnBegin();
-    // The gesture events outlive scenes: drop whatever an earlier level left subscribed.
-    if (ControlPlayer* control = hero::LevelControlSurface()) {
-        control->ResetControl();
-    } else {
-        ControlPlayer::eventButonEventTap.Clear();
-        ControlPlayer::eventButtonEventMove.Clear();
-        ControlPlayer::eventButtonEventLaunchSpiderSilk.Clear();
-    }
+    // The gesture events outlive scenes: drop whatever an earlier level left subscribed, and let
+    // the level's touch surface forget a finger it still followed.
+    hud::ResetControlPlayer();
+    ControlPlayer::eventButonEventTap.Clear();
+    ControlPlayer::eventButtonEventMove.Clear();
+    ControlPlayer::eventButtonEventLaunchSpiderSilk.Clear();
     ControlPlayer::eventButtonEventMove.Subscribe(
         this, [this](engine::Vec2 d) { ControlPlayer_eventButtonEventMove(d); });
     ControlPlayer::eventButonEventTap.Subscribe(this, [this] { ControlPlayer_eventButonEventTap(); });
@@ -129,7 +129,7 @@ void PlayerAction::FaceLeft() {
 }
 
 void PlayerAction::ControlPlayer_eventButtonEventMove(engine::Vec2 direction) {
-    if (!hero::IsPlaying()) return;
+    if (GameManager::gameStatus != GameStatus::Playing) return;
     const PlayerState s = State();
     if (s == PlayerState::Died || s == PlayerState::HangSilk) return;
     velocityX = engine::mathf::Clamp(direction.x / kFullSpeedDrag, -1, 1);
@@ -148,7 +148,7 @@ void PlayerAction::ControlPlayer_eventButtonEventMove(engine::Vec2 direction) {
 }
 
 void PlayerAction::ControlPlayer_eventButonEventTap() {
-    if (!hero::IsPlaying()) return;
+    if (GameManager::gameStatus != GameStatus::Playing) return;
     const PlayerState s = State();
     if (s == PlayerState::HangSilk) {
         EndSilk();
@@ -180,7 +180,7 @@ void PlayerAction::ControlPlayer_eventButtonEventLaunchSpiderSilk(engine::Vec2 d
 }
 
 void PlayerAction::OnPhysicsStep() {
-    if (!hero::IsPlaying()) return;
+    if (GameManager::gameStatus != GameStatus::Playing) return;
     PlayerCheckPointManager* sensing = playerCheckPointManager.Get();
     if (sensing != nullptr) sensing->PlayerCheck({velocityX, hero::BodyVelocity(Object()).y});
     if (sensing != nullptr && sensing->isCheckDirectionForward) return;
@@ -208,7 +208,7 @@ void PlayerAction::OnPhysicsStep() {
 }
 
 void PlayerAction::OnFrame() {
-    if (!hero::IsPlaying()) return;
+    if (GameManager::gameStatus != GameStatus::Playing) return;
     const PlayerState s = State();
     if (Grounded()) {
         velocityY = 0;
@@ -228,17 +228,18 @@ void PlayerAction::OnFrame() {
 
 void PlayerAction::OnLateFrame() {
     const PlayerState s = State();
-    if (s == PlayerState::Died) return;
+    engine::Animator* a = animator.Get();
+    if (s == PlayerState::Died || a == nullptr) return;
     if (s == PlayerState::HangSilk) {
-        hero::SetBool(animator, "isSpiderSilk", true);
-        hero::SetBool(animator, "isAction", false);
+        a->SetBool("isSpiderSilk", true);
+        a->SetBool("isAction", false);
     } else {
-        hero::SetBool(animator, "isSpiderSilk", false);
-        hero::SetFloat(animator, "spiderSilk", 0);
-        hero::SetBool(animator, "isAction", velocityX != 0 || velocityY != 0);
+        a->SetBool("isSpiderSilk", false);
+        a->SetFloat("spiderSilk", 0);
+        a->SetBool("isAction", velocityX != 0 || velocityY != 0);
     }
-    hero::SetFloat(animator, "velocityX", velocityX);
-    hero::SetFloat(animator, "velocityY", velocityY);
+    a->SetFloat("velocityX", velocityX);
+    a->SetFloat("velocityY", velocityY);
 }
 
 void PlayerAction::ObjectDamage(engine::GameObject* objDamage, float damage, engine::Vec2 directionAttack,
@@ -251,37 +252,39 @@ void PlayerAction::ObjectDamage(engine::GameObject* objDamage, float damage, eng
     hero::SetBodyVelocity(Object(), {0, 0});
     PushOnce(directionAttack * forceAction);
     // The wince of the hero's art; a hit that kills goes straight to the fall.
-    hero::SetTrigger(animator, "hit");
+    if (engine::Animator* a = animator.Get()) a->SetTrigger("hit");
     if (PlayerProperty* p = playerProperty.Get()) p->LossHp(damage);
 }
 
 void PlayerAction::EventAnimationShootSpiderSilkUp() {
-    hero::SetFloat(animator, "spiderSilk", 1);
+    if (engine::Animator* a = animator.Get()) a->SetFloat("spiderSilk", 1);
 }
 void PlayerAction::EventAnimationHangSpiderSilkUp() {
-    hero::SetFloat(animator, "spiderSilk", 2);
+    if (engine::Animator* a = animator.Get()) a->SetFloat("spiderSilk", 2);
 }
 void PlayerAction::EventAnimationShootSpiderSilkDown() {
-    hero::SetFloat(animator, "spiderSilk", -1);
+    if (engine::Animator* a = animator.Get()) a->SetFloat("spiderSilk", -1);
 }
 void PlayerAction::EventAnimationHangSpiderSilkDown() {
-    hero::SetFloat(animator, "spiderSilk", -2);
+    if (engine::Animator* a = animator.Get()) a->SetFloat("spiderSilk", -2);
 }
 
 void PlayerAction::EventAnimationSoundIdle() {
-    if (hero::IsPlaying()) hero::PlaySFX(aCPlayerIdle);
+    if (GameManager::gameStatus == GameStatus::Playing) sound::PlaySFX(aCPlayerIdle);
 }
 void PlayerAction::EventAnimationSoundWalk() {
-    if (hero::IsPlaying() && std::fabs(velocityX) < 0.5f) hero::PlaySFX(aCPlayerWalk);
+    if (GameManager::gameStatus == GameStatus::Playing && std::fabs(velocityX) < 0.5f)
+        sound::PlaySFX(aCPlayerWalk);
 }
 void PlayerAction::EventAnimationSoundRun() {
-    if (hero::IsPlaying() && std::fabs(velocityX) >= 0.5f) hero::PlaySFX(aCPlayerRun);
+    if (GameManager::gameStatus == GameStatus::Playing && std::fabs(velocityX) >= 0.5f)
+        sound::PlaySFX(aCPlayerRun);
 }
 void PlayerAction::EventAnimationSoundJump() {
-    if (hero::IsPlaying()) hero::PlaySFX(aCPlayerJump);
+    if (GameManager::gameStatus == GameStatus::Playing) sound::PlaySFX(aCPlayerJump);
 }
 void PlayerAction::EventAnimationSoundShootSilkSpider() {
-    if (hero::IsPlaying()) hero::PlaySFX(aCPlayerShootSilkSprider);
+    if (GameManager::gameStatus == GameStatus::Playing) sound::PlaySFX(aCPlayerShootSilkSprider);
 }
 
 SILKLINE_COMPONENT(PlayerAction) {

@@ -7,12 +7,13 @@
 
 #include "core/BehaviourSample.hpp"
 #include "core/IObjectDamage.hpp"
+#include "game/Sound.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/base/Math.hpp"
 #include "platform/object/Event.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/base/Math.hpp"
 #include "platform/physics/RigidBody.hpp"
-#include "player/HeroServices.hpp"
 
 namespace silkline {
 
@@ -39,7 +40,7 @@ public:
     float velocityY = 0;
     static inline PlayerUndergoDamage eventPlayerUndergoDamage;
     engine::Handle<engine::RigidBody> rig;
-    AnimatorRef animator;
+    engine::Handle<engine::Animator> animator;
 
     // A drag this many canvas pixels long is full speed.
     static constexpr float kFullSpeedDrag = 500.0f;

@@ -1,11 +1,11 @@
 #include "player/PlayerCheckPointManager.hpp"
 
 #include "core/ICollisionObject.hpp"
+#include "core/LayerManager.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/Guides.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "player/HeroPhysics.hpp"
-#include "player/HeroServices.hpp"
 #include "player/PlayerManager.hpp"
 #include "player/PlayerProperty.hpp"
 #include "player/SensingGeometry.hpp"
@@ -98,14 +98,13 @@ void PlayerCheckPointManager::PlayerCheck(engine::Vec2 move) {
     lastRays_.clear();
 
     const SensingBox box{localPlayer, centerBox, sizeBox, sizePlayer};
-    const int mask = ~hero::MaskNoCollisionPlayer();
-    const int layerPlayer = hero::LayerPlayer();
-    const int layerFloor = hero::LayerFloor();
+    const int mask = ~layers::MaskNoCollisionPlayer();
+    const int layerPlayer = layers::Player();
+    const int layerFloor = layers::Floor();
     engine::GameObject* self = &Object();
 
     auto takesTouches = [&](engine::GameObject* hit) {
-        return hero::LayersCollide(layerPlayer, hit->layer) &&
-               hit->GetComponent<ICollisionObject>() != nullptr;
+        return layers::Collide(layerPlayer, hit->layer) && hit->GetComponent<ICollisionObject>() != nullptr;
     };
     auto cast = [&](engine::Vec2 origin, engine::Vec2 direction) {
         localRayX = origin.x;

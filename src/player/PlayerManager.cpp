@@ -1,13 +1,20 @@
 #include "player/PlayerManager.hpp"
 
+#include "core/LayerManager.hpp"
 #include "core/ReadOnlyFields.hpp"
+#include "platform/object/ClassState.hpp"
 #include "platform/scene/TypeBuilder.hpp"
-#include "player/HeroServices.hpp"
 #include "player/PlayerAction.hpp"
 #include "player/PlayerProperty.hpp"
 #include "player/SpiderSilk.hpp"
 
 namespace silkline {
+
+namespace {
+// A level of an earlier run takes no life for a death in this one.
+[[maybe_unused]] const bool kDeathClearedWithRuntime =
+    engine::ClassState::OnRuntimeCreated([] { PlayerManager::eventPlayerDie.Clear(); });
+}  // namespace
 
 SILKLINE_ENUM(PlayerState, Idle, Run, Jump, JumpRun, HangSilk, LoseControl, Died)
 SILKLINE_ENUM(BodyParts, Null, Character, SpriderSilk)
@@ -47,7 +54,7 @@ void PlayerManager::PlayReset() {
 }
 
 BodyParts PlayerManager::CheckBodyPartPlayerCollision(const engine::GameObject* objCheck) {
-    if (objCheck == nullptr || objCheck->layer != hero::LayerPlayer()) return BodyParts::Null;
+    if (objCheck == nullptr || objCheck->layer != layers::Player()) return BodyParts::Null;
     if (objCheck->CompareTag("Character")) return BodyParts::Character;
     return BodyParts::SpriderSilk;
 }

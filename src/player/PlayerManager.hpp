@@ -1,16 +1,19 @@
 #pragma once
-// The one place through which a level reaches its hero: the hero's state, its character object
-// with the attributes and motion components, and the silk line. Whatever touches something asks
-// CheckBodyPartPlayerCollision whether it was the hero's body, its silk tip, or neither.
+// The one place through which the rest of the game reaches its hero: the hero's state, its
+// character object with the attributes and motion components, and the silk line. Whatever touches
+// something asks CheckBodyPartPlayerCollision whether it was the hero's body, its silk tip, or
+// neither. The hero tells the level it died through eventPlayerDie.
 //
 //   auto* pm = PlayerManager::instance.Get();
 //   if (PlayerManager::CheckBodyPartPlayerCollision(&other.Object()) == BodyParts::Character) ...
 //   engine::Vec3 at = pm->tfPlayer.Get()->transform.Position();
+//   PlayerManager::eventPlayerDie.Subscribe(this, [this] { PlayerDie(); });
 
 #include <cstdint>
 
 #include "core/ReadOnly.hpp"
 #include "core/Singleton.hpp"
+#include "platform/object/Event.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
 
@@ -39,6 +42,10 @@ class SpiderSilk;
 
 class PlayerManager final : public Singleton<PlayerManager> {
 public:
+    // Raised when the hero's health runs out, before it takes the dead state; the level
+    // controller takes a life from it.
+    static inline engine::Event<> eventPlayerDie;
+
     PlayerState playerState = PlayerState::Idle;
     engine::Handle<engine::GameObject> objCharacter;
     // Filled by UpdateAttributePlayer; the character object stands for its transform.

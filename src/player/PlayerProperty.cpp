@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Hud.hpp"
+#include "core/LayerManager.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
@@ -48,7 +50,7 @@ void StopRate(PlayerProperty::RateList& list, float& current, engine::GameObject
 }  // namespace
 
 void PlayerProperty::OnCreate() {
-    animator = hero::FindAnimator(Object());
+    animator = Object().GetComponent<engine::Animator>();
 }
 
 void PlayerProperty::OnRemoved() {
@@ -68,10 +70,10 @@ void PlayerProperty::ResetPlayer() {
     listChangeRateSpeed.clear();
     rateJumpCurrent = 1;
     listChangeRateJump.clear();
-    hero::ShowHP(0, Hp, Hp);
-    SetCharacterLayer(hero::LayerPlayer());
-    hero::SetBool(animator, "isDied", false);
-    hero::PlaySFX(aCResetPlayer);
+    hud::ShowHP(0, Hp, Hp);
+    SetCharacterLayer(layers::Player());
+    if (engine::Animator* a = animator.Get()) a->SetBool("isDied", false);
+    sound::PlaySFX(aCResetPlayer);
 }
 
 engine::Vec2 PlayerProperty::ForceJumpCurrent() const {
@@ -81,25 +83,25 @@ engine::Vec2 PlayerProperty::ForceJumpCurrent() const {
 
 void PlayerProperty::LossHp(float damage) {
     if (CurrentState() == PlayerState::Died) return;
-    hero::ShowHP(hpCurrent, hpCurrent - damage, Hp);
+    hud::ShowHP(hpCurrent, hpCurrent - damage, Hp);
     hpCurrent -= damage;
     if (hpCurrent > 0) {
-        hero::PlaySFX(aCLossHp);
+        sound::PlaySFX(aCLossHp);
         return;
     }
-    hero::PlayerDie();
+    PlayerManager::eventPlayerDie.Raise();
     SetState(PlayerState::Died);
-    SetCharacterLayer(hero::LayerPlayerUndying());
-    hero::SetBool(animator, "isDied", true);
+    SetCharacterLayer(layers::PlayerUndying());
+    if (engine::Animator* a = animator.Get()) a->SetBool("isDied", true);
     StopEffectShield();
     StopEffectItemsMagnet();
     StopEffectItemsEnergy();
-    hero::PlaySFX(aCDie);
+    sound::PlaySFX(aCDie);
 }
 
 void PlayerProperty::PlussHp(float hpPluss) {
     if (CurrentState() == PlayerState::Died || hpCurrent >= Hp) return;
-    hero::ShowHP(hpCurrent, hpCurrent + hpPluss, Hp);
+    hud::ShowHP(hpCurrent, hpCurrent + hpPluss, Hp);
     hpCurrent = std::min(Hp, hpCurrent + hpPluss);
 }
 

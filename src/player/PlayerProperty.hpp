@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "core/BehaviourSample.hpp"
+#include "game/Sound.hpp"
+#include "platform/anim/Animator.hpp"
+#include "platform/base/Math.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/base/Math.hpp"
-#include "player/HeroServices.hpp"
 
 namespace silkline {
 
@@ -38,7 +39,7 @@ public:
     RateList listChangeRateSpeed;
     float rateJumpCurrent = 0;
     RateList listChangeRateJump;
-    AnimatorRef animator;
+    engine::Handle<engine::Animator> animator;
 
     // Full health, normal rates, back on the hero's own layer.
     void ResetPlayer();

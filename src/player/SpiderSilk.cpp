@@ -1,10 +1,11 @@
 #include "player/SpiderSilk.hpp"
 
 #include "core/IObjectDamage.hpp"
+#include "core/LayerManager.hpp"
+#include "game/GameManager.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "player/HeroPhysics.hpp"
-#include "player/HeroServices.hpp"
 #include "player/PlayerAction.hpp"
 #include "player/PlayerManager.hpp"
 #include "player/PlayerProperty.hpp"
@@ -51,7 +52,7 @@ void SpiderSilk::ShootSpiderSilk(engine::Vec2 direction, engine::GameObject* poi
     GetTransform().SetPosition({from.x, from.y, 0});
     UpdateLine();
 
-    const hero::RayHit hit = hero::Raycast(from, direction, lenghtMaxSilk, hero::MaskFloor());
+    const hero::RayHit hit = hero::Raycast(from, direction, lenghtMaxSilk, layers::MaskFloor());
     localMoveTarget = hit.point;
     isSilkGrip = true;
     // A miss is told by the missing collider, so a wall that happens to be hit at the world's
@@ -71,7 +72,7 @@ void SpiderSilk::ShootSpiderSilk(engine::Vec2 direction, engine::GameObject* poi
 }
 
 void SpiderSilk::OnPhysicsStep() {
-    if (!hero::IsPlaying()) return;
+    if (GameManager::gameStatus != GameStatus::Playing) return;
     PlayerManager* pm = PlayerManager::instance.Get();
     if (pm == nullptr || pm->playerState != PlayerState::HangSilk) return;
     const float dt = engine::Runtime::Get().time.fixedDeltaTime;
@@ -113,11 +114,11 @@ void SpiderSilk::OnPhysicsStep() {
 
 void SpiderSilk::OnOverlapEnter(engine::Collider& other) {
     engine::GameObject* struck = hero::ObjectOf(other);
-    if (struck == nullptr || struck->layer == hero::LayerPlayer()) return;
+    if (struck == nullptr || struck->layer == layers::Player()) return;
     auto* target = struck->GetComponent<IObjectDamage>();
     if (target == nullptr) {
         // A trap that cannot be hurt stops the line; anything else lets the tip pass.
-        if (struck->layer == hero::LayerTrap()) EndEventShootSpriderSilk();
+        if (struck->layer == layers::Trap()) EndEventShootSpriderSilk();
         return;
     }
     float damage = 0;

@@ -1,5 +1,6 @@
 #include "ui/DisplayGameLevelManager.hpp"
 
+#include "core/ContractSlot.hpp"
 #include "core/ReadOnlyFields.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/scene/TypeBuilder.hpp"
@@ -22,6 +23,61 @@ void DisplayGameLevelManager::OnCreate() {
         engine::Handle<DisplayGameResult>(hub.GetComponentInChildren<DisplayGameResult>(true));
     displayLoadGame = engine::Handle<DisplayLoadGame>(hub.GetComponentInChildren<DisplayLoadGame>(true));
     displayGamePause = engine::Handle<DisplayGamePause>(hub.GetComponentInChildren<DisplayGamePause>(true));
+    ContractSlot<IHud>::Provide(*this, *this);
+    ContractSlot<ILevelScreens>::Provide(*this, *this);
+}
+
+void DisplayGameLevelManager::OnRemoved() {
+    Singleton<DisplayGameLevelManager>::OnRemoved();
+    ContractSlot<IHud>::Withdraw(*this);
+    ContractSlot<ILevelScreens>::Withdraw(*this);
+}
+
+void DisplayGameLevelManager::ShowHP(float hpFist, float hpCurrent, float hpMax) {
+    if (DisplayPropertyPlayer* p = displayPropertyPlayer.Get().Get()) p->ShowHP(hpFist, hpCurrent, hpMax);
+}
+void DisplayGameLevelManager::ShowGold(std::int32_t number) {
+    if (DisplayPropertyPlayer* p = displayPropertyPlayer.Get().Get()) p->ShowGold(number);
+}
+void DisplayGameLevelManager::ShowLife(std::int32_t life) {
+    if (DisplayPropertyPlayer* p = displayPropertyPlayer.Get().Get()) p->ShowLife(life);
+}
+void DisplayGameLevelManager::ShowPoint(std::int32_t point) {
+    if (DisplayPropertyPlayer* p = displayPropertyPlayer.Get().Get()) p->ShowPoint(point);
+}
+void DisplayGameLevelManager::OnDisplayPropertyPlayer() {
+    if (DisplayPropertyPlayer* p = displayPropertyPlayer.Get().Get()) p->OnDisplayPropertyPlayer();
+}
+void DisplayGameLevelManager::OffDisplayPropertyPlayer() {
+    if (DisplayPropertyPlayer* p = displayPropertyPlayer.Get().Get()) p->OffDisplayPropertyPlayer();
+}
+void DisplayGameLevelManager::OnDisplayControlPlayer() {
+    if (ControlPlayer* c = controlPlayer.Get().Get()) c->OnDisplayControlPlayer();
+}
+void DisplayGameLevelManager::OffDisplayControlPlayer() {
+    if (ControlPlayer* c = controlPlayer.Get().Get()) c->OffDisplayControlPlayer();
+}
+void DisplayGameLevelManager::ResetControlPlayer() {
+    if (ControlPlayer* c = controlPlayer.Get().Get()) c->ResetControl();
+}
+
+void DisplayGameLevelManager::ShowDisplayPlayLevelGame() {
+    if (DisplayLoadGame* p = displayLoadGame.Get().Get()) p->ShowDisplayPlayLevelGame();
+}
+void DisplayGameLevelManager::ShowDisplayLoadingCheckPoint(std::int32_t lifeCurrent) {
+    if (DisplayLoadGame* p = displayLoadGame.Get().Get()) p->ShowDisplayLoadingCheckPoint(lifeCurrent);
+}
+void DisplayGameLevelManager::ShowDisplayGameFinish(std::int32_t point, std::int32_t star) {
+    if (DisplayGameResult* p = displayGameResult.Get().Get()) p->ShowDisplayGameFinish(point, star);
+}
+void DisplayGameLevelManager::ShowDisplayGameLose(std::int32_t life) {
+    if (DisplayGameResult* p = displayGameResult.Get().Get()) p->ShowDisplayGameLose(life);
+}
+void DisplayGameLevelManager::ShowDisplayGameOver() {
+    if (DisplayGameResult* p = displayGameResult.Get().Get()) p->ShowDisplayGameOver();
+}
+void DisplayGameLevelManager::HideDisplayGamLose() {
+    if (DisplayGameResult* p = displayGameResult.Get().Get()) p->HideDisplayGamLose();
 }
 
 SILKLINE_COMPONENT(DisplayGameLevelManager) {

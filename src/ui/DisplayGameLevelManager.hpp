@@ -1,9 +1,13 @@
 #pragma once
-// The screen hub of a level: every in-level panel hangs under it, and the rest of the level
-// reaches the panels through it.
+// The screen hub of a level: every in-level panel hangs under it. It answers the HUD and the
+// level's screens for the hero and the level controller, which sit below the screens and reach
+// them only through those contracts of core/.
 //
 //   DisplayGameLevelManager::instance->displayPropertyPlayer.Get()->ShowPoint(1200);
+//   hud::ShowPoint(1200);   // the same, from below the screens
 
+#include "core/Hud.hpp"
+#include "core/LevelScreens.hpp"
 #include "core/ReadOnly.hpp"
 #include "core/Singleton.hpp"
 #include "platform/object/Handle.hpp"
@@ -16,7 +20,9 @@ class DisplayGameResult;
 class DisplayLoadGame;
 class DisplayGamePause;
 
-class DisplayGameLevelManager final : public Singleton<DisplayGameLevelManager> {
+class DisplayGameLevelManager final : public Singleton<DisplayGameLevelManager>,
+                                      public IHud,
+                                      public ILevelScreens {
 public:
     template <class T>
     using Panel = ReadOnly<engine::Handle<T>, DisplayGameLevelManager>;
@@ -27,8 +33,27 @@ public:
     Panel<DisplayLoadGame> displayLoadGame;
     Panel<DisplayGamePause> displayGamePause;
 
+    // Each call does nothing when the hub lacks that panel.
+    void ShowHP(float hpFist, float hpCurrent, float hpMax) override;
+    void ShowGold(std::int32_t number) override;
+    void ShowLife(std::int32_t life) override;
+    void ShowPoint(std::int32_t point) override;
+    void OnDisplayPropertyPlayer() override;
+    void OffDisplayPropertyPlayer() override;
+    void OnDisplayControlPlayer() override;
+    void OffDisplayControlPlayer() override;
+    void ResetControlPlayer() override;
+
+    void ShowDisplayPlayLevelGame() override;
+    void ShowDisplayLoadingCheckPoint(std::int32_t lifeCurrent) override;
+    void ShowDisplayGameFinish(std::int32_t point, std::int32_t star) override;
+    void ShowDisplayGameLose(std::int32_t life) override;
+    void ShowDisplayGameOver() override;
+    void HideDisplayGamLose() override;
+
 protected:
     void OnCreate() override;
+    void OnRemoved() override;
 };
 
 }  // namespace silkline

@@ -1,10 +1,11 @@
 #include "ui/DisplayGamePause.hpp"
 
+#include "core/Ads.hpp"
+#include "core/Panels.hpp"
 #include "game/GameManager.hpp"
+#include "game/Sound.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/scene/TypeBuilder.hpp"
-#include "ui/ScreenServices.hpp"
-#include "ui/UiPanels.hpp"
 
 namespace silkline {
 
@@ -27,20 +28,20 @@ void DisplayGamePause::OnCreate() {
 }
 
 void DisplayGamePause::Hide() {
-    ui::HidePanel(canvasGroup);
-    screens::HideBanner();
+    panels::Hide(canvasGroup);
+    ads::HideBanner();
 }
 
 void DisplayGamePause::GamePause() {
     SetStatus(GameStatus::Pause);
-    ui::ShowPanel(canvasGroup);
+    panels::Show(canvasGroup);
     ShowSoundPictures();
-    screens::ShowBanner();
+    ads::ShowBanner();
 }
 
 void DisplayGamePause::ShowSoundPictures() {
-    ShowSwitch(imageButtonSoundBG.Get(), screens::GetSoundBG(), spriteOnSoundBG, spriteOffSoundBG);
-    ShowSwitch(imageButtonSoundFX.Get(), screens::GetSoundFX(), spriteOnSoundFX, spriteOffSoundFX);
+    ShowSwitch(imageButtonSoundBG.Get(), sound::GetSoundBG(), spriteOnSoundBG, spriteOffSoundBG);
+    ShowSwitch(imageButtonSoundFX.Get(), sound::GetSoundFX(), spriteOnSoundFX, spriteOffSoundFX);
 }
 
 void DisplayGamePause::EventButtonPlay() {
@@ -50,12 +51,12 @@ void DisplayGamePause::EventButtonPlay() {
 
 void DisplayGamePause::EventButtonHome() {
     Hide();
-    screens::LoadingMainMenu();
+    if (GameManager* gm = GameManager::instance.Get()) gm->LoadingMainMenu();
 }
 
 void DisplayGamePause::EventButtonResetLevel() {
     Hide();
-    if (GameManager* gm = GameManager::instance.Get()) screens::LoadingNewLevel(gm->indexLevelLoadScene);
+    if (GameManager* gm = GameManager::instance.Get()) gm->LoadingNewLevel(gm->indexLevelLoadScene);
 }
 
 void DisplayGamePause::OnAppPause(bool paused) {
@@ -63,13 +64,13 @@ void DisplayGamePause::OnAppPause(bool paused) {
 }
 
 void DisplayGamePause::EventButtonSoundBG() {
-    screens::SetSoundBG(!screens::GetSoundBG());
-    ShowSwitch(imageButtonSoundBG.Get(), screens::GetSoundBG(), spriteOnSoundBG, spriteOffSoundBG);
+    sound::SetSoundBG(!sound::GetSoundBG());
+    ShowSwitch(imageButtonSoundBG.Get(), sound::GetSoundBG(), spriteOnSoundBG, spriteOffSoundBG);
 }
 
 void DisplayGamePause::EventButtonSoundFX() {
-    screens::SetSoundFX(!screens::GetSoundFX());
-    ShowSwitch(imageButtonSoundFX.Get(), screens::GetSoundFX(), spriteOnSoundFX, spriteOffSoundFX);
+    sound::SetSoundFX(!sound::GetSoundFX());
+    ShowSwitch(imageButtonSoundFX.Get(), sound::GetSoundFX(), spriteOnSoundFX, spriteOffSoundFX);
 }
 
 SILKLINE_COMPONENT(DisplayGamePause) {

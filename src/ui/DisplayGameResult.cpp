@@ -1,12 +1,12 @@
 #include "ui/DisplayGameResult.hpp"
 
+#include "core/Ads.hpp"
+#include "core/Panels.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "ui/GameResultGameFinish.hpp"
 #include "ui/GameResultGameLose.hpp"
 #include "ui/GameResultGameOver.hpp"
-#include "ui/ScreenServices.hpp"
-#include "ui/UiPanels.hpp"
 
 namespace silkline {
 
@@ -19,13 +19,13 @@ void DisplayGameResult::OnCreate() {
 }
 
 void DisplayGameResult::Show() {
-    ui::ShowPanel(canvasGroup);
-    screens::ShowBanner();
+    panels::Show(canvasGroup);
+    ads::ShowBanner();
 }
 
 void DisplayGameResult::Hide() {
-    ui::HidePanel(canvasGroup);
-    screens::HideBanner();
+    panels::Hide(canvasGroup);
+    ads::HideBanner();
 }
 
 void DisplayGameResult::ShowDisplayGameFinish(std::int32_t point, std::int32_t star) {

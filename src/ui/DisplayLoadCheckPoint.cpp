@@ -1,22 +1,23 @@
 #include "ui/DisplayLoadCheckPoint.hpp"
 
+#include "core/Panels.hpp"
 #include "level/GameLevelManager.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayLoadGame.hpp"
-#include "ui/UiPanels.hpp"
+#include "ui/ScreenText.hpp"
 
 namespace silkline {
 
 void DisplayLoadCheckPoint::OnCreate() {
     canvasGroup = Object().GetComponent<engine::UIGroup>();
-    ui::LetTouchesThrough(canvasGroup.Get());
-    ui::SetAlpha(canvasGroup.Get(), 0);
+    panels::LetTouchesThrough(canvasGroup.Get());
+    panels::SetAlpha(canvasGroup.Get(), 0);
 }
 
 void DisplayLoadCheckPoint::ShowDisplayPlayLevel(std::int32_t lifeCurrent) {
-    ui::SetAlpha(canvasGroup.Get(), 1);
+    panels::SetAlpha(canvasGroup.Get(), 1);
     if (auto* text = textLife.Get()) text->text = "X " + ui::Decimal(lifeCurrent);
     StartRoutine(WaitPlayGame(1.0f));
 }

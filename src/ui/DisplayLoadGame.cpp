@@ -1,12 +1,12 @@
 #include "ui/DisplayLoadGame.hpp"
 
+#include "core/Panels.hpp"
 #include "level/GameLevelManager.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayLoadCheckPoint.hpp"
 #include "ui/DisplayPlayLevelGame.hpp"
-#include "ui/UiPanels.hpp"
 
 namespace silkline {
 
@@ -21,19 +21,19 @@ void DisplayLoadGame::OnCreate() {
 }
 
 void DisplayLoadGame::ShowDisplayPlayLevelGame() {
-    ui::ShowPanel(canvasGroup);
+    panels::Show(canvasGroup);
     // The checkpoint panel keeps its alpha after a restart; the intro must not show through it.
-    if (auto* panel = displayLoadCheckPoint.Get()) ui::SetAlpha(panel->canvasGroup.Get(), 0);
+    if (auto* panel = displayLoadCheckPoint.Get()) panels::SetAlpha(panel->canvasGroup.Get(), 0);
     if (auto* intro = displayPlayLevelGame.Get()) intro->ShowDisplayPlayLevel();
 }
 
 void DisplayLoadGame::ShowDisplayLoadingCheckPoint(std::int32_t lifeCurrent) {
-    ui::ShowPanel(canvasGroup);
+    panels::Show(canvasGroup);
     if (auto* panel = displayLoadCheckPoint.Get()) panel->ShowDisplayPlayLevel(lifeCurrent);
 }
 
 void DisplayLoadGame::OffDisplayLoadGame() {
-    ui::HidePanel(canvasGroup);
+    panels::Hide(canvasGroup);
 }
 
 void DisplayLoadGame::PlayGameAndHide(engine::GameObject& panel) {

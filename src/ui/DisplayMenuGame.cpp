@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/Ads.hpp"
+#include "core/Panels.hpp"
 #include "game/GameManager.hpp"
+#include "game/Sound.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/scene/TypeBuilder.hpp"
@@ -10,9 +13,6 @@
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
 #include "ui/MenuGameManager.hpp"
-#include "ui/MenuPanel.hpp"
-#include "ui/MenuServices.hpp"
-#include "ui/ScreenServices.hpp"
 
 namespace silkline {
 
@@ -21,20 +21,20 @@ void DisplayMenuGame::OnCreate() {
 }
 
 void DisplayMenuGame::OnDisplayMenuGame() {
-    menu::ShowPanel(canvasGroup.Get(), true);
+    panels::Show(canvasGroup);
     if (engine::UIText* text = textGold.Get()) {
         GameManager* gm = GameManager::instance.Get();
         text->text = std::to_string(gm != nullptr ? gm->GetGold() : 0);
     }
     ShowSwitchSoundBG();
     ShowSwitchSoundFX();
-    menu::PlaySoundBG(aCMenu);
-    screens::ShowBanner();
+    sound::PlaySoundBG(aCMenu);
+    ads::ShowBanner();
 }
 
 void DisplayMenuGame::OffDisplayMenuGame() {
-    menu::ShowPanel(canvasGroup.Get(), false);
-    screens::HideBanner();
+    panels::Hide(canvasGroup);
+    ads::HideBanner();
 }
 
 void DisplayMenuGame::EventButtonPlayGame() {
@@ -44,12 +44,12 @@ void DisplayMenuGame::EventButtonPlayGame() {
 }
 
 void DisplayMenuGame::EventButtonSoundBG() {
-    screens::SetSoundBG(!screens::GetSoundBG());
+    sound::SetSoundBG(!sound::GetSoundBG());
     ShowSwitchSoundBG();
 }
 
 void DisplayMenuGame::EventButtonSoundFX() {
-    screens::SetSoundFX(!screens::GetSoundFX());
+    sound::SetSoundFX(!sound::GetSoundFX());
     ShowSwitchSoundFX();
 }
 
@@ -61,13 +61,13 @@ void DisplayMenuGame::EventButtonResetData() {
 void DisplayMenuGame::ShowSwitchSoundBG() {
     engine::UIImage* image = imageButtonSoundBG.Get();
     if (image == nullptr) return;
-    image->sprite = screens::GetSoundBG() ? spriteOnSoundBG : spriteOffSoundBG;
+    image->sprite = sound::GetSoundBG() ? spriteOnSoundBG : spriteOffSoundBG;
 }
 
 void DisplayMenuGame::ShowSwitchSoundFX() {
     engine::UIImage* image = imageButtonSoundFX.Get();
     if (image == nullptr) return;
-    image->sprite = screens::GetSoundFX() ? spriteOnSoundFX : spriteOffSoundFX;
+    image->sprite = sound::GetSoundFX() ? spriteOnSoundFX : spriteOffSoundFX;
 }
 
 SILKLINE_COMPONENT(DisplayMenuGame) {

@@ -4,10 +4,10 @@
 // button of ShowLinkGame).
 
 #include "core/BehaviourSample.hpp"
+#include "game/Sound.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/AssetRef.hpp"
-#include "ui/MenuServices.hpp"
 
 namespace engine {
 class UIGroup;
@@ -26,7 +26,7 @@ public:
     engine::Handle<engine::UIImage> imageButtonSoundFX;
     engine::AssetRef<engine::Sprite> spriteOnSoundFX;
     engine::AssetRef<engine::Sprite> spriteOffSoundFX;
-    MenuClipRef aCMenu;
+    SoundClipRef aCMenu;
     // The screen's own group, taken when the scene is created.
     engine::Handle<engine::UIGroup> canvasGroup;
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/Panels.hpp"
 #include "game/GameManager.hpp"
 #include "level/GameLevelManager.hpp"
 #include "platform/object/GameObject.hpp"
@@ -9,15 +10,15 @@
 #include "platform/scene/TypeBuilder.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayLoadGame.hpp"
-#include "ui/UiPanels.hpp"
+#include "ui/ScreenText.hpp"
 
 namespace silkline {
 
 void DisplayPlayLevelGame::OnCreate() {
     canvasGroup = Object().GetComponent<engine::UIGroup>();
-    ui::LetTouchesThrough(canvasGroup.Get());
+    panels::LetTouchesThrough(canvasGroup.Get());
     animator = Object().GetComponent<engine::Animator>();
-    ui::SetAlpha(canvasGroup.Get(), 0);
+    panels::SetAlpha(canvasGroup.Get(), 0);
 }
 
 std::string DisplayPlayLevelGame::IntroTitle(std::int32_t buildIndex) {
@@ -30,7 +31,7 @@ std::string DisplayPlayLevelGame::IntroTitle(std::int32_t buildIndex) {
 }
 
 void DisplayPlayLevelGame::ShowDisplayPlayLevel() {
-    ui::SetAlpha(canvasGroup.Get(), 1);
+    panels::SetAlpha(canvasGroup.Get(), 1);
     shown_ = true;
     const GameManager* gm = GameManager::instance.Get();
     if (auto* text = textLevel.Get()) text->text = IntroTitle(gm != nullptr ? gm->indexLevelLoadScene : 0);
@@ -55,7 +56,7 @@ void DisplayPlayLevelGame::HideDisplayLevelGame() {
     if (!shown_) return;
     shown_ = false;
     DisplayLoadGame::PlayGameAndHide(Object());
-    ui::SetAlpha(canvasGroup.Get(), 0);
+    panels::SetAlpha(canvasGroup.Get(), 0);
 }
 
 SILKLINE_COMPONENT(DisplayPlayLevelGame) {

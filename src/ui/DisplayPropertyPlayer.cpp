@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Panels.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayGamePause.hpp"
-#include "ui/UiPanels.hpp"
+#include "ui/ScreenText.hpp"
 
 namespace silkline {
 
@@ -18,10 +19,10 @@ void DisplayPropertyPlayer::OnCreate() {
 }
 
 void DisplayPropertyPlayer::OnDisplayPropertyPlayer() {
-    ui::ShowPanel(canvasGroup);
+    panels::Show(canvasGroup);
 }
 void DisplayPropertyPlayer::OffDisplayPropertyPlayer() {
-    ui::HidePanel(canvasGroup);
+    panels::Hide(canvasGroup);
 }
 
 void DisplayPropertyPlayer::ShowGold(std::int32_t number) {

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include "core/Ads.hpp"
+#include "core/Panels.hpp"
 #include "game/GameManager.hpp"
+#include "game/Sound.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
@@ -10,10 +13,8 @@
 #include "platform/ui/UIRect.hpp"
 #include "platform/ui/UIText.hpp"
 #include "ui/MenuGameManager.hpp"
-#include "ui/MenuPanel.hpp"
 #include "ui/ScenesLevelProperty.hpp"
-#include "ui/ScreenServices.hpp"
-#include "ui/UiPanels.hpp"
+#include "ui/ScreenText.hpp"
 
 namespace silkline {
 
@@ -102,15 +103,15 @@ void DisplaySelectionLevel::OnCreate() {
 }
 
 void DisplaySelectionLevel::OnDisplaySelectionLevel() {
-    menu::ShowPanel(canvasGroup.Get(), true);
+    panels::Show(canvasGroup);
     UpdateProperyAllLevel();
-    menu::PlaySoundBG(aCSelectionMap);
-    screens::ShowBanner();
+    sound::PlaySoundBG(aCSelectionMap);
+    ads::ShowBanner();
 }
 
 void DisplaySelectionLevel::OffDisplaySelectionLevel() {
-    menu::ShowPanel(canvasGroup.Get(), false);
-    screens::HideBanner();
+    panels::Hide(canvasGroup);
+    ads::HideBanner();
 }
 
 void DisplaySelectionLevel::UpdateProperyAllLevel() {

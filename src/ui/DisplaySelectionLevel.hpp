@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "core/BehaviourSample.hpp"
+#include "game/Sound.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/scene/TemplateRef.hpp"
-#include "ui/MenuServices.hpp"
 
 namespace engine {
 class UIGroup;
@@ -31,7 +31,7 @@ class ScenesLevelProperty;
 class DisplaySelectionLevel final : public BehaviourSample {
 public:
     engine::Handle<engine::GameObject> objContainAllLevel;
-    MenuClipRef aCSelectionMap;
+    SoundClipRef aCSelectionMap;
     // The button copied for each level when the menu writes none by hand: its
     // ScenesLevelProperty gets the scene's name, its first text the level
     // number, its UIRect a place in rows of numberLevelInRow.

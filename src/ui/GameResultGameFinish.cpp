@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "core/Panels.hpp"
 #include "game/GameManager.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "ui/ResultButtons.hpp"
-#include "ui/UiPanels.hpp"
+#include "ui/ScreenText.hpp"
 
 namespace silkline {
 
@@ -24,11 +25,11 @@ void GameResultGameFinish::OnCreate() {
 }
 
 void GameResultGameFinish::Hide() {
-    ui::HidePanel(canvasGroup);
+    panels::Hide(canvasGroup);
 }
 
 void GameResultGameFinish::ShowDisplayGameFinish(std::int32_t point, std::int32_t star) {
-    ui::ShowPanel(canvasGroup);
+    panels::Show(canvasGroup);
     if (auto* button = objButtonNextLevel.Get()) button->SetActive(ui::IsNextLevelUnlocked());
     if (auto* t = textPoint.Get()) t->text = "0";
     isEffect = true;

@@ -1,10 +1,11 @@
 #include "ui/GameResultGameLose.hpp"
 
+#include "core/Panels.hpp"
 #include "level/GameLevelManager.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "ui/ResultButtons.hpp"
-#include "ui/UiPanels.hpp"
+#include "ui/ScreenText.hpp"
 
 namespace silkline {
 
@@ -14,11 +15,11 @@ void GameResultGameLose::OnCreate() {
 }
 
 void GameResultGameLose::Hide() {
-    ui::HidePanel(canvasGroup);
+    panels::Hide(canvasGroup);
 }
 
 void GameResultGameLose::ShowDisplayGameLose(std::int32_t life) {
-    ui::ShowPanel(canvasGroup);
+    panels::Show(canvasGroup);
     if (auto* t = textLife.Get()) t->text = "X " + ui::Decimal(std::int64_t{life} + 1);
     StartRoutine(ShowLifeCurret(life));
 }

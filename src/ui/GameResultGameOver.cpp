@@ -1,8 +1,8 @@
 #include "ui/GameResultGameOver.hpp"
 
+#include "core/Panels.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "ui/ResultButtons.hpp"
-#include "ui/UiPanels.hpp"
 
 namespace silkline {
 
@@ -12,11 +12,11 @@ void GameResultGameOver::OnCreate() {
 }
 
 void GameResultGameOver::Hide() {
-    ui::HidePanel(canvasGroup);
+    panels::Hide(canvasGroup);
 }
 
 void GameResultGameOver::ShowDisplayGameOver() {
-    ui::ShowPanel(canvasGroup);
+    panels::Show(canvasGroup);
     if (auto* t = textPoint.Get()) t->text = "0";
     if (auto* button = objButtonNextLevel.Get()) button->SetActive(ui::IsNextLevelUnlocked());
 }

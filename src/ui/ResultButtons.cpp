@@ -1,20 +1,19 @@
 #include "ui/ResultButtons.hpp"
 
 #include "game/GameManager.hpp"
-#include "ui/ScreenServices.hpp"
 
 namespace silkline::ui {
 
 void GoToMainMenu() {
-    screens::LoadingMainMenu();
+    if (GameManager* gm = GameManager::instance.Get()) gm->LoadingMainMenu();
 }
 
 void ReloadThisLevel() {
-    if (GameManager* gm = GameManager::instance.Get()) screens::LoadingNewLevel(gm->indexLevelLoadScene);
+    if (GameManager* gm = GameManager::instance.Get()) gm->LoadingNewLevel(gm->indexLevelLoadScene);
 }
 
 void LoadNextLevel() {
-    if (GameManager* gm = GameManager::instance.Get()) screens::LoadingNewLevel(gm->indexLevelLoadScene + 1);
+    if (GameManager* gm = GameManager::instance.Get()) gm->LoadingNewLevel(gm->indexLevelLoadScene + 1);
 }
 
 bool IsNextLevelUnlocked() {

@@ -1,6 +1,7 @@
 #include "ui/ScenesLevelProperty.hpp"
 
 #include "game/GameManager.hpp"
+#include "game/Sound.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/UIImage.hpp"
 
@@ -13,7 +14,7 @@ LevelProperty ScenesLevelProperty::levelProperty() const {
 void ScenesLevelProperty::LoadingLevel() {
     if (isLockLevel) return;
     if (GameManager* gm = GameManager::instance.Get()) gm->LoadingNewLevel(levelProperty());
-    menu::PlaySFX(aCButtonLevel);
+    sound::PlaySFX(aCButtonLevel);
 }
 
 void ScenesLevelProperty::ShowProperty(std::int32_t star, bool isLock) {

@@ -8,11 +8,11 @@
 
 #include "core/BehaviourSample.hpp"
 #include "game/LevelProperty.hpp"
+#include "game/Sound.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/AssetRef.hpp"
-#include "ui/MenuServices.hpp"
 
 namespace engine {
 class UIImage;
@@ -29,7 +29,7 @@ public:
     engine::Handle<engine::GameObject> objShowOneStar;
     engine::Handle<engine::GameObject> objShowTwoStar;
     engine::Handle<engine::GameObject> objShowThreeStar;
-    MenuClipRef aCButtonLevel;
+    SoundClipRef aCButtonLevel;
     bool isLockLevel = false;
 
     // A fresh entry for the level list: this button's scene, hint and picture,

@@ -6,6 +6,7 @@
 
 #include "../game/GameTestSupport.hpp"
 #include "core/CollisionObject.hpp"
+#include "core/ContractSlot.hpp"
 #include "core/IObjectActivited.hpp"
 #include "core/IObjectLoadPointSave.hpp"
 #include "core/LayerManager.hpp"
@@ -163,6 +164,38 @@ TEST_F(Core, LayerManagerHoldsNumbersAndMasksOfTheProjectLayers) {
     EXPECT_EQ(f->write(*lm, engine::WriteContext{}), lm->iLayerMaskFloor.Get());
 }
 
+// Every rule reads its layers through layers::, with or without a LayerManager in the scene.
+TEST_F(Core, TheLayerCallsNameTheProjectLayerOfTheirOwnNameWithOrWithoutAManager) {
+    struct Row {
+        const char* name;
+        std::int32_t (*number)();
+        std::int32_t (*mask)();
+    };
+    const Row rows[] = {
+        {"Player", layers::Player, layers::MaskPlayer},
+        {"Enemy", layers::Enemy, layers::MaskEnemy},
+        {"Floor", layers::Floor, layers::MaskFloor},
+        {"Items", layers::Items, layers::MaskItems},
+        {"Trap", layers::Trap, layers::MaskTrap},
+        {"NoCollisionPlayer", layers::NoCollisionPlayer, layers::MaskNoCollisionPlayer},
+        {"PlayerUndying", layers::PlayerUndying, layers::MaskPlayerUndying},
+    };
+    for (const bool withManager : {false, true}) {
+        if (withManager) rt->CreateObject("Layers")->AddComponent<LayerManager>();
+        ASSERT_EQ(LayerManager::instance.IsEmpty(), !withManager);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.name) + (withManager ? " through the manager" : " from the project"));
+            const int n = rt->project.LayerIndex(r.name);
+            ASSERT_GE(n, 0);
+            EXPECT_EQ(r.number(), n);
+            EXPECT_EQ(r.mask(), 1 << n);
+        }
+    }
+    const int player = layers::Player();
+    EXPECT_EQ(layers::Collide(player, layers::Floor()),
+              rt->project.LayersCollide(player, rt->project.LayerIndex("Floor")));
+}
+
 class MissingLayers : public testing::RuntimeFixture {
 protected:
     void Configure(engine::RuntimeOptions& options) override {
@@ -180,6 +213,52 @@ TEST_F(MissingLayers, ALayerTheProjectLacksGivesMinusOneAndMaskZero) {
     EXPECT_EQ(lm->iLayerMaskEnemy, 0);
     EXPECT_EQ(lm->iLayerPlayerUndying, -1);
     EXPECT_EQ(lm->iLayerMaskPlayerUndying, 0);
+}
+
+TEST_F(MissingLayers, WithoutAManagerALayerTheProjectLacksStillGivesMinusOneAndMaskZero) {
+    EXPECT_EQ(layers::Floor(), 2);
+    EXPECT_EQ(layers::MaskFloor(), 4);
+    EXPECT_EQ(layers::Enemy(), -1);
+    EXPECT_EQ(layers::MaskEnemy(), 0);
+}
+
+// A contract of core/ answered by a component of a higher layer.
+class IBell {
+public:
+    virtual ~IBell() = default;
+    virtual void Ring() = 0;
+};
+
+class Bell final : public BehaviourSample, public IBell {
+public:
+    int rings = 0;
+    void Ring() override { ++rings; }
+};
+
+TEST_F(Core, TheNewestProviderAnswersAContractAndOnlyItsWithdrawalOrDeathEmptiesIt) {
+    auto* a = rt->CreateObject("A")->AddComponent<Bell>();
+    auto* b = rt->CreateObject("B")->AddComponent<Bell>();
+    ContractSlot<IBell>::Provide(*a, *a);
+    ContractSlot<IBell>::Provide(*b, *b);
+    EXPECT_EQ(ContractSlot<IBell>::Get(), b);
+
+    ContractSlot<IBell>::Withdraw(*a);  // not the one it holds
+    EXPECT_EQ(ContractSlot<IBell>::Get(), b);
+
+    // A provider that died without withdrawing reads empty.
+    rt->Destroy(&b->Object());
+    rt->Step();
+    EXPECT_EQ(ContractSlot<IBell>::Get(), nullptr);
+
+    ContractSlot<IBell>::Provide(*a, *a);
+    ContractSlot<IBell>::Get()->Ring();
+    EXPECT_EQ(a->rings, 1);
+    ContractSlot<IBell>::Withdraw(*a);
+    EXPECT_EQ(ContractSlot<IBell>::Get(), nullptr);
+
+    ContractSlot<IBell>::Provide(*a, *a);
+    Restart();
+    EXPECT_EQ(ContractSlot<IBell>::Get(), nullptr);
 }
 
 class StandOn final : public CollisionObject {

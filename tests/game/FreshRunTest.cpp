@@ -7,6 +7,7 @@
 #include "level/CheckPointSaveLoadData.hpp"
 #include "player/ControlPlayer.hpp"
 #include "player/PlayerAction.hpp"
+#include "player/PlayerManager.hpp"
 #include "support/RuntimeFixture.hpp"
 
 namespace silkline {
@@ -30,6 +31,7 @@ TEST(FreshRun, NothingAnEarlierRunLeftReachesTheNext) {
         ++heard;
     });
     CheckPointSaveLoadData::eventConditionsFinishGame.Subscribe([] { return false; });
+    PlayerManager::eventPlayerDie.Subscribe([&] { ++heard; });
 
     run.Restart();
     EXPECT_EQ(GameManager::gameStatus, GameStatus::MenuGame);
@@ -40,6 +42,7 @@ TEST(FreshRun, NothingAnEarlierRunLeftReachesTheNext) {
     EXPECT_EQ(ControlPlayer::eventButtonEventMove.SubscriberCount(), 0u);
     EXPECT_EQ(ControlPlayer::eventButtonEventLaunchSpiderSilk.SubscriberCount(), 0u);
     EXPECT_EQ(PlayerAction::eventPlayerUndergoDamage.SubscriberCount(), 0u);
+    EXPECT_EQ(PlayerManager::eventPlayerDie.SubscriberCount(), 0u);
     // With nobody left to answer, a finish is allowed again.
     EXPECT_TRUE(CheckPointSaveLoadData::eventConditionsFinishGame.Ask());
 

@@ -15,8 +15,8 @@
 namespace silkline {
 namespace {
 
-ClipRef Clip(const std::string& path) {
-    ClipRef ref;
+SoundClipRef Clip(const std::string& path) {
+    SoundClipRef ref;
     ref.path = path;
     ref.asset = std::make_shared<engine::AudioClip>();
     ref.asset->path = path;
@@ -98,8 +98,8 @@ TEST_F(Sound, SwitchesComeFromThePreferences) {
 }
 
 TEST_F(Sound, MusicAndItsSwitch) {
-    const ClipRef level = Clip("music/level_1.wav");
-    const ClipRef menu = Clip("music/menu.wav");
+    const SoundClipRef level = Clip("music/level_1.wav");
+    const SoundClipRef menu = Clip("music/menu.wav");
     struct Case {
         const char* title;
         std::optional<int> storedSoundBG;
@@ -177,8 +177,8 @@ TEST_F(Sound, MusicAndItsSwitch) {
 
 TEST_F(Sound, EffectsOverlapAndHonourTheirSwitch) {
     Start();
-    const ClipRef coin = Clip("sounds/coin.wav");
-    const ClipRef jump = Clip("sounds/jump.wav");
+    const SoundClipRef coin = Clip("sounds/coin.wav");
+    const SoundClipRef jump = Clip("sounds/jump.wav");
     sound->PlaySFX(coin);
     sound->PlaySFX(jump);
     sound->PlaySFX({});  // a caller whose clip is not assigned

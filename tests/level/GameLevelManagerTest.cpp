@@ -153,6 +153,34 @@ TEST_F(LevelRules, ALifePickupRaisesTheLivesPastTheStartWithoutLimit) {
     EXPECT_EQ(TextAt("/Canvas/HUD/Life"), "8");
 }
 
+// The hero sits below the screens and the level controller: its hits reach the HUD bar and its
+// death the controller without either being named by the hero.
+TEST_F(LevelRules, TheHerosHitsMoveTheHudBarAndItsDeathTakesALifeThroughTheLevel) {
+    BuildLevelWithScreens(kSimpleLevel);
+    ComeFromMenu();
+    PlayIntroToTheEnd();
+    EXPECT_EQ(Hud().hpMax, HeroProperty().Hp);
+    EXPECT_EQ(Hud().hpCurrent, HeroProperty().Hp);
+
+    HeroProperty().LossHp(30);
+    EXPECT_EQ(Hud().hpFirstEffect, HeroProperty().Hp);
+    EXPECT_EQ(Hud().hpCurrent, HeroProperty().Hp - 30);
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::Playing);
+
+    HeroProperty().LossHp(HeroProperty().Hp);
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::Result);
+    EXPECT_EQ(Level().lifePlayerCurrent, 2);
+    EXPECT_EQ(TextAt("/Canvas/HUD/Life"), "2");
+    EXPECT_TRUE(Hidden("/Canvas/HUD"));
+    EXPECT_TRUE(Shown("/Canvas/Result/Lose"));
+
+    // A level scene that is gone hears no more deaths, and nothing breaks when one is reported.
+    rt->Destroy(&Level().Object());
+    rt->Step();
+    PlayerManager::eventPlayerDie.Raise();
+    EXPECT_TRUE(GameLevelManager::instance.IsEmpty());
+}
+
 TEST_F(LevelRules, OneDeathTakesOneLifeEvenWhenReportedTwice) {
     BuildLevelWithScreens(kSimpleLevel);
     ComeFromMenu();

@@ -294,7 +294,7 @@ TEST_F(Motion, TheStepSoundIsAWalkBelowHalfSpeedAndARunFromIt) {
     engine::InstallAudioSystem(*rt, engine::PresentationMode::Headless);
     StandOnFloor([](engine::SceneBuilder& b) { b.Create("SoundManager")->AddComponent<SoundManager>(); });
     auto clip = [](const std::string& path) {
-        ClipRef ref;
+        SoundClipRef ref;
         ref.path = path;
         ref.asset = std::make_shared<engine::AudioClip>();
         ref.asset->path = path;

@@ -1,15 +1,14 @@
-#include "ui/ScreenServices.hpp"
+#include "game/Sound.hpp"
 
-#include "game/GameManager.hpp"
 #include "game/SoundManager.hpp"
 #include "platform/object/Runtime.hpp"
 
-namespace silkline::screens {
+namespace silkline::sound {
 
 namespace {
 
-// Without a sound manager (a bare test scene) the switches live in the preferences it would read
-// them from: 1 on, anything else off, on unless set.
+// Without a sound manager the switches live in the preferences it would read them from: 1 on,
+// anything else off, on unless set.
 bool ReadSwitch(const char* key) {
     return engine::Runtime::Get().prefs().GetInt(key, 1) == 1;
 }
@@ -18,6 +17,14 @@ void WriteSwitch(const char* key, bool on) {
 }
 
 }  // namespace
+
+void PlaySoundBG(const SoundClipRef& clip) {
+    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlaySoundBG(clip);
+}
+
+void PlaySFX(const SoundClipRef& clip) {
+    if (SoundManager* sm = SoundManager::instance.Get()) sm->PlaySFX(clip);
+}
 
 bool GetSoundBG() {
     if (const SoundManager* sm = SoundManager::instance.Get()) return sm->GetSoundBG();
@@ -40,15 +47,4 @@ void SetSoundFX(bool on) {
         WriteSwitch("SoundFX", on);
 }
 
-// The game has no ad manager yet; the screens ask for no banner until it has one.
-void ShowBanner() {}
-void HideBanner() {}
-
-void LoadingMainMenu() {
-    if (GameManager* gm = GameManager::instance.Get()) gm->LoadingMainMenu();
-}
-void LoadingNewLevel(std::int32_t level) {
-    if (GameManager* gm = GameManager::instance.Get()) gm->LoadingNewLevel(level);
-}
-
-}  // namespace silkline::screens
+}  // namespace silkline::sound

@@ -1,15 +1,15 @@
-#include "ui/UiPanels.hpp"
+#include "core/Panels.hpp"
 
-namespace silkline::ui {
+namespace silkline::panels {
 
-void ShowPanel(engine::UIGroup* group) {
+void Show(engine::UIGroup* group) {
     if (group == nullptr) return;
     group->alpha = 1;
     group->interactable = true;
     group->blocksTouches = true;
 }
 
-void HidePanel(engine::UIGroup* group) {
+void Hide(engine::UIGroup* group) {
     if (group == nullptr) return;
     group->alpha = 0;
     group->interactable = false;
@@ -26,8 +26,4 @@ void SetAlpha(engine::UIGroup* group, float alpha) {
     if (group != nullptr) group->alpha = alpha;
 }
 
-std::string Decimal(std::int64_t number) {
-    return std::to_string(number);
-}
-
-}  // namespace silkline::ui
+}  // namespace silkline::panels
