@@ -2,8 +2,8 @@
 #include "Application.hpp"
 #include "game/GameManager.hpp"
 #include "game/GameStatus.hpp"
-#include "platform/script/Report.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/script/Report.hpp"
 
 namespace silkline::app {
 

@@ -16,11 +16,7 @@ public:
 
     operator V() const { return value_; }  // NOLINT: reads like the plain value
     [[nodiscard]] V Get() const { return value_; }
-    V operator->() const
-        requires std::is_pointer_v<V>
-    {
-        return value_;
-    }
+    V operator->() const requires std::is_pointer_v<V> { return value_; }
     friend bool operator==(const ReadOnly& a, const V& b) { return a.value_ == b; }
     friend bool operator==(const ReadOnly& a, const ReadOnly& b) { return a.value_ == b.value_; }
 

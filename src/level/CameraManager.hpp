@@ -5,9 +5,9 @@
 // tfLimitOn at its top-right corner, tfLimitBelow at its bottom-left. Outside play it stays put.
 
 #include "core/BehaviourSample.hpp"
+#include "platform/base/Math.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/base/Math.hpp"
 
 namespace silkline {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "core/BehaviourSample.hpp"
+#include "platform/base/Math.hpp"
 #include "platform/object/Event.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/base/Math.hpp"
 #include "platform/ui/Pointer.hpp"
 #include "platform/ui/UIGroup.hpp"
 

@@ -1,11 +1,11 @@
 #include "player/HeroPhysics.hpp"
 
+#include "platform/object/Runtime.hpp"
+#include "platform/object/Transform.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/RigidBody.hpp"
-#include "platform/object/Runtime.hpp"
-#include "platform/object/Transform.hpp"
 
 namespace silkline::hero {
 

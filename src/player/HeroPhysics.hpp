@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/object/GameObject.hpp"
 #include "platform/base/Math.hpp"
+#include "platform/object/GameObject.hpp"
 
 namespace engine {
 class Collider;

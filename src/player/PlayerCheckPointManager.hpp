@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/BehaviourSample.hpp"
-#include "platform/physics/BoxCollider.hpp"
+#include "platform/base/Math.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/base/Math.hpp"
+#include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/RigidBody.hpp"  // the colliders read their body
 
 namespace silkline {

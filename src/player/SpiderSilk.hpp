@@ -6,10 +6,10 @@
 // from where it is.
 
 #include "core/BehaviourSample.hpp"
+#include "platform/base/Math.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/render/LineRenderer.hpp"
-#include "platform/base/Math.hpp"
 
 namespace silkline {
 

@@ -4,8 +4,8 @@
 // drawn width can shrink from 1 to 0 while its height stays.
 
 #include "core/BehaviourSample.hpp"
-#include "platform/object/Handle.hpp"
 #include "platform/base/Math.hpp"
+#include "platform/object/Handle.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
 namespace silkline {

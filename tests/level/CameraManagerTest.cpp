@@ -6,8 +6,8 @@
 #include "../game/GameTestSupport.hpp"
 #include "game/GameManager.hpp"
 #include "level/CameraManager.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/render/Camera.hpp"
 #include "player/PlayerManager.hpp"
 
 namespace silkline {

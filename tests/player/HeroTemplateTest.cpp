@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "HeroFixture.hpp"
-#include "platform/ui/Canvas.hpp"
 #include "platform/host/Presentation.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/UIRect.hpp"
 
 namespace silkline {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/ads/AdPanel.hpp"
-#include "platform/object/GameObject.hpp"
 #include "platform/host/PresentationParts.hpp"
-#include "platform/object/Runtime.hpp"
 #include "platform/host/WebOpener.hpp"
+#include "platform/object/GameObject.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace engine {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Random.hpp"
+#include "platform/host/Presentation.hpp"
 #include "platform/object/Event.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/host/Presentation.hpp"
-#include "platform/base/Random.hpp"
 #include "platform/object/System.hpp"
 
 namespace engine {

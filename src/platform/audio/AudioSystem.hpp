@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.hpp"
-#include "platform/object/Handle.hpp"
 #include "platform/host/Presentation.hpp"
+#include "platform/object/Handle.hpp"
 #include "platform/object/System.hpp"
 
 namespace engine {

@@ -11,7 +11,9 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (echo) std::cerr << (level == LogLevel::Error ? "error: " : "") << text << '\n';
 }
 
-bool Log::Contains(std::string_view text) const { return Count(text) > 0; }
+bool Log::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int Log::Count(std::string_view text) const {
     int n = 0;
@@ -22,13 +24,17 @@ int Log::Count(std::string_view text) const {
 }
 
 void LogInfo(std::string_view text) {
-    if (Runtime::Exists()) Runtime::Get().log.Info(text);
-    else std::cerr << text << '\n';
+    if (Runtime::Exists())
+        Runtime::Get().log.Info(text);
+    else
+        std::cerr << text << '\n';
 }
 
 void LogError(std::string_view text) {
-    if (Runtime::Exists()) Runtime::Get().log.Error(text);
-    else std::cerr << "error: " << text << '\n';
+    if (Runtime::Exists())
+        Runtime::Get().log.Error(text);
+    else
+        std::cerr << "error: " << text << '\n';
 }
 
 }  // namespace engine

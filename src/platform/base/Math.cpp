@@ -12,7 +12,9 @@ float NormalizeAngle(float degrees) {
     return a;
 }
 
-Vec3 NormalizeAngles(Vec3 d) { return {NormalizeAngle(d.x), NormalizeAngle(d.y), NormalizeAngle(d.z)}; }
+Vec3 NormalizeAngles(Vec3 d) {
+    return {NormalizeAngle(d.x), NormalizeAngle(d.y), NormalizeAngle(d.z)};
+}
 
 Quat Quat::AxisAngle(Vec3 axis, float degrees) {
     Vec3 n = axis.Normalized();
@@ -72,10 +74,22 @@ Mat4 Mat4::TRS(Vec3 t, const Quat& q, Vec3 s) {
     Vec3 cx = q.Rotate({1, 0, 0}) * s.x;
     Vec3 cy = q.Rotate({0, 1, 0}) * s.y;
     Vec3 cz = q.Rotate({0, 0, 1}) * s.z;
-    r.m[0] = cx.x; r.m[1] = cx.y; r.m[2] = cx.z; r.m[3] = 0;
-    r.m[4] = cy.x; r.m[5] = cy.y; r.m[6] = cy.z; r.m[7] = 0;
-    r.m[8] = cz.x; r.m[9] = cz.y; r.m[10] = cz.z; r.m[11] = 0;
-    r.m[12] = t.x; r.m[13] = t.y; r.m[14] = t.z; r.m[15] = 1;
+    r.m[0] = cx.x;
+    r.m[1] = cx.y;
+    r.m[2] = cx.z;
+    r.m[3] = 0;
+    r.m[4] = cy.x;
+    r.m[5] = cy.y;
+    r.m[6] = cy.z;
+    r.m[7] = 0;
+    r.m[8] = cz.x;
+    r.m[9] = cz.y;
+    r.m[10] = cz.z;
+    r.m[11] = 0;
+    r.m[12] = t.x;
+    r.m[13] = t.y;
+    r.m[14] = t.z;
+    r.m[15] = 1;
     return r;
 }
 
@@ -114,9 +128,15 @@ Mat4 Mat4::AffineInverse() const {
     float n00 = A * inv, n01 = -(b * i - c * h) * inv, n02 = (b * f - c * e) * inv;
     float n10 = B * inv, n11 = (a * i - c * g) * inv, n12 = -(a * f - c * d) * inv;
     float n20 = C * inv, n21 = -(a * h - b * g) * inv, n22 = (a * e - b * d) * inv;
-    r.m[0] = n00; r.m[4] = n01; r.m[8] = n02;
-    r.m[1] = n10; r.m[5] = n11; r.m[9] = n12;
-    r.m[2] = n20; r.m[6] = n21; r.m[10] = n22;
+    r.m[0] = n00;
+    r.m[4] = n01;
+    r.m[8] = n02;
+    r.m[1] = n10;
+    r.m[5] = n11;
+    r.m[9] = n12;
+    r.m[2] = n20;
+    r.m[6] = n21;
+    r.m[10] = n22;
     Vec3 t{m[12], m[13], m[14]};
     r.m[12] = -(n00 * t.x + n01 * t.y + n02 * t.z);
     r.m[13] = -(n10 * t.x + n11 * t.y + n12 * t.z);

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/render/DebugOverlay.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/render/DebugOverlay.hpp"
 
 namespace engine {
 

@@ -3,12 +3,14 @@
 #include <typeinfo>
 
 #include "platform/object/GameObject.hpp"
-#include "platform/scene/Registry.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return owner_->transform; }
+Transform& Component::GetTransform() const {
+    return owner_->transform;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -21,10 +23,18 @@ std::string_view Component::TypeName() const {
     return typeid(*this).name();
 }
 
-const TypeInfo* Component::Type() const { return type_; }
+const TypeInfo* Component::Type() const {
+    return type_;
+}
 
-RoutineId Component::StartRoutine(Routine routine) { return Runtime::Get().StartRoutine(*this, std::move(routine)); }
-void Component::StopRoutine(RoutineId id) { Runtime::Get().StopRoutine(id); }
-void Component::StopAllRoutines() { Runtime::Get().StopRoutines(*this); }
+RoutineId Component::StartRoutine(Routine routine) {
+    return Runtime::Get().StartRoutine(*this, std::move(routine));
+}
+void Component::StopRoutine(RoutineId id) {
+    Runtime::Get().StopRoutine(id);
+}
+void Component::StopAllRoutines() {
+    Runtime::Get().StopRoutines(*this);
+}
 
 }  // namespace engine

@@ -35,11 +35,10 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(std::nullptr_t) {}  // NOLINT: "none" converts freely
+    Handle(std::nullptr_t) {}             // NOLINT: "none" converts freely
     Handle(T* target) { Reset(target); }  // NOLINT: a live object converts to a handle
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) {  // NOLINT
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) {  // NOLINT
         Reset(other.Get());
     }
 

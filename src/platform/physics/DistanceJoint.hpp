@@ -3,10 +3,10 @@
 // a rigid body on its own object; with no connected body it holds on to the connected anchor as a
 // fixed point in the world.
 
-#include "platform/physics/Collider.hpp"
+#include "platform/base/Math.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/object/Handle.hpp"
-#include "platform/base/Math.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/physics/RigidBody.hpp"
 
 class b2Joint;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/render/DebugOverlay.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/render/DebugOverlay.hpp"
 
 namespace engine::guides {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "platform/host/Presentation.hpp"
-#include "platform/render/DrawList.hpp"
 #include "platform/object/System.hpp"
+#include "platform/render/DrawList.hpp"
 
 struct SDL_Renderer;
 

@@ -17,7 +17,8 @@ fs::path Assets::FindRoot() {
     ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
     if (n > 0) {
         fs::path exe(std::string(buf.data(), static_cast<std::size_t>(n)));
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+             dir = dir.parent_path()) {
             std::error_code ec;
             if (fs::is_regular_file(dir / "assets" / "project.json", ec)) return dir / "assets";
         }

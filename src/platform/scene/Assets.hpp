@@ -13,7 +13,8 @@ namespace engine {
 
 class Assets final {
 public:
-    using Loader = std::function<std::shared_ptr<void>(const std::filesystem::path& file, std::string& error)>;
+    using Loader =
+        std::function<std::shared_ptr<void>(const std::filesystem::path& file, std::string& error)>;
 
     explicit Assets(std::filesystem::path root);
 

@@ -18,8 +18,8 @@ struct SceneListEntry {
 
 struct ProjectSettings {
     std::vector<SceneListEntry> scenes;
-    std::vector<std::string> layers = {"Default", "Player",            "Enemy",         "Floor", "Items",
-                                       "Trap",    "NoCollisionPlayer", "PlayerUndying", "UI"};
+    std::vector<std::string> layers = {
+        "Default", "Player", "Enemy", "Floor", "Items", "Trap", "NoCollisionPlayer", "PlayerUndying", "UI"};
     std::vector<std::pair<std::string, std::string>> ignoreCollisions = {{"NoCollisionPlayer", "Player"}};
     std::vector<std::string> tags = {"Untagged", "Character", "Bullet", "Boss", "Below"};
     float physicsStep = 0.02f;
@@ -35,7 +35,8 @@ struct ProjectSettings {
         return -1;
     }
     [[nodiscard]] std::string LayerName(int index) const {
-        if (index >= 0 && index < static_cast<int>(layers.size())) return layers[static_cast<std::size_t>(index)];
+        if (index >= 0 && index < static_cast<int>(layers.size()))
+            return layers[static_cast<std::size_t>(index)];
         return std::to_string(index);
     }
     [[nodiscard]] bool LayersCollide(int a, int b) const {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/ui/Canvas.hpp"
-#include "platform/render/Font.hpp"
-#include "platform/ui/Pointer.hpp"
-#include "platform/render/DrawList.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Font.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Pointer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGroup.hpp"
 #include "platform/ui/UIImage.hpp"

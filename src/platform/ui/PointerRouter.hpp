@@ -5,8 +5,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/object/Handle.hpp"
 #include "platform/host/Presentation.hpp"
+#include "platform/object/Handle.hpp"
 
 namespace engine {
 

@@ -3,9 +3,9 @@
 
 #include <SDL.h>
 
-#include "support/UITestScene.hpp"
-#include "platform/render/DebugOverlay.hpp"
 #include "platform/host/Window.hpp"
+#include "platform/render/DebugOverlay.hpp"
+#include "support/UITestScene.hpp"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 // The physics components as level designers write them in scene files.
-#include "support/PhysicsTestSupport.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
 #include "platform/physics/DistanceJoint.hpp"
 #include "platform/physics/EdgeCollider.hpp"
 #include "platform/physics/PolygonCollider.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "support/PhysicsTestSupport.hpp"
 
 using namespace engine;
 using namespace physicstest;

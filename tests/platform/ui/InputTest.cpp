@@ -1,8 +1,8 @@
 // The window's pointers in canvas pixels, and pointer events through the frame.
 #include <gtest/gtest.h>
 
-#include "support/UITestScene.hpp"
 #include "platform/host/Window.hpp"
+#include "support/UITestScene.hpp"
 
 using namespace engine;
 
