@@ -100,6 +100,15 @@ void Animator::ResolveConditions() const {
     }
 }
 
+bool Animator::ConditionsHold(std::size_t transition) const {
+    const auto& conditions = bound_->transitions[transition].conditions;
+    for (std::size_t ci = 0; ci < conditions.size(); ++ci) {
+        const Param* p = ConditionParam(transition, ci, conditions[ci].parameter);
+        if (!conditions[ci].Holds(p != nullptr ? p->value.number : 0.0)) return false;
+    }
+    return true;
+}
+
 const Animator::Param* Animator::ConditionParam(std::size_t transition, std::size_t condition,
                                                 const std::string& name) const {
     // The declared parameters keep the first places of the list from one reset to the next.
@@ -242,13 +251,7 @@ const AnimatorTransition* Animator::ReadyTransition(bool exitTimeOnly) const {
         const auto& t = bound_->transitions[ti];
         if (t.FromAnyState() ? t.to == state_->name : t.from != state_->name) continue;
         if (exitTimeOnly && !t.exitTime) continue;
-        bool holds = true;
-        for (std::size_t ci = 0; ci < t.conditions.size(); ++ci) {
-            const auto& c = t.conditions[ci];
-            const Param* p = ConditionParam(ti, ci, c.parameter);
-            holds = holds && c.Holds(p != nullptr ? p->value.number : 0.0);
-        }
-        if (!holds) continue;
+        if (!ConditionsHold(ti)) continue;
         if (t.exitTime && NormalizedTime() < *t.exitTime) continue;
         return &t;
     }
@@ -274,13 +277,7 @@ double Animator::TimeToNextExit() const {
         const auto& t = bound_->transitions[ti];
         if (!t.exitTime) continue;
         if (t.FromAnyState() ? t.to == state_->name : t.from != state_->name) continue;
-        bool holds = true;
-        for (std::size_t ci = 0; ci < t.conditions.size(); ++ci) {
-            const auto& c = t.conditions[ci];
-            const Param* p = ConditionParam(ti, ci, c.parameter);
-            holds = holds && c.Holds(p != nullptr ? p->value.number : 0.0);
-        }
-        if (!holds) continue;
+        if (!ConditionsHold(ti)) continue;
         best = std::min(best, std::max(0.0, *t.exitTime * length - stateTime_));
     }
     return best;

@@ -71,6 +71,8 @@ private:
     Param* FindParam(const std::string& name) const;
     // The parameter a transition's condition tests: resolved to its place once per controller.
     const Param* ConditionParam(std::size_t transition, std::size_t condition, const std::string& name) const;
+    // Whether every condition of the bound controller's transition holds now.
+    bool ConditionsHold(std::size_t transition) const;
     void ResolveConditions() const;
     Param& ParamForWrite(const std::string& name, AnimatorParameterType type);
     void EnterState(const AnimatorState* state);
