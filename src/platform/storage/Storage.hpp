@@ -75,6 +75,10 @@ public:
     static bool FileExists(const std::filesystem::path& path);
     static bool DeleteFile(const std::filesystem::path& path);
     static bool CreateDirectory(const std::filesystem::path& path);
+    // The whole of a regular file of at most kMaxReadBytes; nothing for a missing or unreadable
+    // file, a device, a pipe or a folder at the path, or a longer file (the save and the
+    // preferences are a few kilobytes, so what is bigger is not ours and is never read whole).
+    static constexpr std::size_t kMaxReadBytes = 16u * 1024u * 1024u;
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);
     // On failure error says why and the old file stays whole, unless only the last step (flushing
     // the folder after the rename) failed: then the new file is in place.

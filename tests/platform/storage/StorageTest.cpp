@@ -1,6 +1,8 @@
 // Preferences and files in the user's folder: kept across runs, written whole or not at all.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <set>
 
@@ -67,6 +69,31 @@ TEST_F(UserFolder, LastWriteTimeIsInTicksSinceYearOne) {
     EXPECT_GT(*ticks, 637134336000000000LL);
     EXPECT_FALSE(Storage::LastWriteTicks(dir.Path() / "none").has_value());
     EXPECT_EQ(rt->storage().PersistentDataPath(), (dir.Path() / "data").string());
+}
+
+TEST_F(UserFolder, ReadingTakesOnlyRegularFilesOfBoundedSize) {
+    const auto small = dir.Path() / "small.txt";
+    { std::ofstream(small, std::ios::binary) << std::string("a\0b", 3); }
+    EXPECT_EQ(Storage::ReadFile(small), std::string("a\0b", 3));
+
+    const auto big = dir.Path() / "big.txt";
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << std::string(Storage::kMaxReadBytes, 'x');
+    }
+    EXPECT_EQ(Storage::ReadFile(big)->size(), Storage::kMaxReadBytes);  // exactly the limit is read
+    { std::ofstream(big, std::ios::binary | std::ios::app) << 'y'; }
+    EXPECT_FALSE(Storage::ReadFile(big));
+
+    // A device that never ends, a pipe nobody writes to and a folder read as nothing, at once.
+    const auto device = dir.Path() / "device";
+    std::filesystem::create_symlink("/dev/zero", device);
+    EXPECT_FALSE(Storage::ReadFile(device));
+    const auto fifo = dir.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(Storage::ReadFile(fifo));
+    EXPECT_FALSE(Storage::ReadFile(dir.Path()));
+    EXPECT_FALSE(Storage::ReadFile(dir.Path() / "missing"));
 }
 
 }  // namespace
