@@ -231,15 +231,15 @@ void PlayerAction::OnLateFrame() {
     engine::Animator* a = animator.Get();
     if (s == PlayerState::Died || a == nullptr) return;
     if (s == PlayerState::HangSilk) {
-        a->SetBool("isSpiderSilk", true);
-        a->SetBool("isAction", false);
+        a->SetBool(paramSpiderSilkOn, true);
+        a->SetBool(paramAction, false);
     } else {
-        a->SetBool("isSpiderSilk", false);
-        a->SetFloat("spiderSilk", 0);
-        a->SetBool("isAction", velocityX != 0 || velocityY != 0);
+        a->SetBool(paramSpiderSilkOn, false);
+        a->SetFloat(paramSpiderSilk, 0);
+        a->SetBool(paramAction, velocityX != 0 || velocityY != 0);
     }
-    a->SetFloat("velocityX", velocityX);
-    a->SetFloat("velocityY", velocityY);
+    a->SetFloat(paramVelocityX, velocityX);
+    a->SetFloat(paramVelocityY, velocityY);
 }
 
 void PlayerAction::ObjectDamage(engine::GameObject* objDamage, float damage, engine::Vec2 directionAttack,
@@ -257,16 +257,16 @@ void PlayerAction::ObjectDamage(engine::GameObject* objDamage, float damage, eng
 }
 
 void PlayerAction::EventAnimationShootSpiderSilkUp() {
-    if (engine::Animator* a = animator.Get()) a->SetFloat("spiderSilk", 1);
+    if (engine::Animator* a = animator.Get()) a->SetFloat(paramSpiderSilk, 1);
 }
 void PlayerAction::EventAnimationHangSpiderSilkUp() {
-    if (engine::Animator* a = animator.Get()) a->SetFloat("spiderSilk", 2);
+    if (engine::Animator* a = animator.Get()) a->SetFloat(paramSpiderSilk, 2);
 }
 void PlayerAction::EventAnimationShootSpiderSilkDown() {
-    if (engine::Animator* a = animator.Get()) a->SetFloat("spiderSilk", -1);
+    if (engine::Animator* a = animator.Get()) a->SetFloat(paramSpiderSilk, -1);
 }
 void PlayerAction::EventAnimationHangSpiderSilkDown() {
-    if (engine::Animator* a = animator.Get()) a->SetFloat("spiderSilk", -2);
+    if (engine::Animator* a = animator.Get()) a->SetFloat(paramSpiderSilk, -2);
 }
 
 void PlayerAction::EventAnimationSoundIdle() {

@@ -41,6 +41,12 @@ public:
     static inline PlayerUndergoDamage eventPlayerUndergoDamage;
     engine::Handle<engine::RigidBody> rig;
     engine::Handle<engine::Animator> animator;
+    // The parameters fed every frame, found by place after the first set.
+    engine::AnimatorParam paramSpiderSilkOn{"isSpiderSilk"};
+    engine::AnimatorParam paramAction{"isAction"};
+    engine::AnimatorParam paramSpiderSilk{"spiderSilk"};
+    engine::AnimatorParam paramVelocityX{"velocityX"};
+    engine::AnimatorParam paramVelocityY{"velocityY"};
 
     // A drag this many canvas pixels long is full speed.
     static constexpr float kFullSpeedDrag = 500.0f;

@@ -54,6 +54,14 @@ double Coerce(AnimatorParameterType type, double v) {
 
 // ---------------------------------------------------------------- controller and parameters
 
+namespace {
+// One count for every animator of the process, so no two layouts share a number.
+std::uint64_t NextLayout() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
     controller.asset = std::const_pointer_cast<AnimatorController>(std::move(c));
     controller.path = controller.asset ? controller.asset->source : std::string();
@@ -70,6 +78,7 @@ void Animator::Bind() const {
     if (bound_ == controller.asset) return;
     bound_ = controller.asset;
     params_.clear();
+    layout_ = NextLayout();
     reported_.clear();
     state_ = nullptr;
     const_cast<Animator*>(this)->Reset();
@@ -135,6 +144,26 @@ Animator::Param& Animator::ParamForWrite(const std::string& name, AnimatorParame
     }
     params_.push_back(Param{name, AnimatorValue{type, 0}, false});
     return params_.back();
+}
+
+Animator::Param& Animator::ParamForWrite(const AnimatorParam& param, AnimatorParameterType type) {
+    Bind();
+    if (param.layout_ == layout_ && param.place_ < params_.size()) return params_[param.place_];
+    Param& p = ParamForWrite(param.name_, type);
+    param.layout_ = layout_;
+    param.place_ = static_cast<std::size_t>(&p - params_.data());
+    return p;
+}
+
+void Animator::SetBool(const AnimatorParam& param, bool value) {
+    Param& p = ParamForWrite(param, AnimatorParameterType::Bool);
+    p.value.number = Coerce(p.value.type, value ? 1.0 : 0.0);
+    p.trigger = false;
+}
+
+void Animator::SetFloat(const AnimatorParam& param, float value) {
+    Param& p = ParamForWrite(param, AnimatorParameterType::Float);
+    p.value.number = Coerce(p.value.type, value);
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
@@ -227,6 +256,7 @@ void Animator::Reset() {
     // Called from Bind too, which has already taken the controller.
     bound_ = controller.asset;
     params_.clear();
+    layout_ = NextLayout();
     if (bound_) {
         for (const auto& p : bound_->parameters) params_.push_back(Param{p.name, p.defaultValue, false});
     }

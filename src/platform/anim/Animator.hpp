@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/anim/Animation.hpp"
+#include "platform/anim/AnimatorParam.hpp"
 #include "platform/object/Component.hpp"
 #include "platform/scene/AssetRef.hpp"
 
@@ -32,6 +33,9 @@ public:
     void SetBool(const std::string& name, bool value);
     void SetFloat(const std::string& name, float value);
     void SetInteger(const std::string& name, int value);
+    // The same by a parameter whose place is learnt once (see AnimatorParam).
+    void SetBool(const AnimatorParam& param, bool value);
+    void SetFloat(const AnimatorParam& param, float value);
     // A boolean that switches itself off when a transition that tests it is taken.
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -75,6 +79,7 @@ private:
     bool ConditionsHold(std::size_t transition) const;
     void ResolveConditions() const;
     Param& ParamForWrite(const std::string& name, AnimatorParameterType type);
+    Param& ParamForWrite(const AnimatorParam& param, AnimatorParameterType type);
     void EnterState(const AnimatorState* state);
     const AnimatorTransition* ReadyTransition(bool exitTimeOnly) const;
     void Take(const AnimatorTransition& t);
@@ -86,6 +91,8 @@ private:
     // Mutable: a controller read into the field is bound on first use, from const getters too.
     mutable std::shared_ptr<const AnimatorController> bound_;
     mutable std::vector<Param> params_;
+    // Changes whenever params_ is laid out anew, so places learnt by AnimatorParam expire.
+    mutable std::uint64_t layout_ = 0;
     // Per transition, per condition: the place of its parameter among the declared ones, or -1.
     mutable std::vector<std::vector<int>> conditionParams_;
     mutable const AnimatorState* state_ = nullptr;

@@ -159,6 +159,44 @@ TEST_F(AnimatorFixture, ConditionsReadTheirOwnParameterAfterTheControllerChanges
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
 
+TEST_F(AnimatorFixture, AParameterFoundByPlaceWritesTheNamedOneThroughResetsControllersAndAnimators) {
+    // A place learnt in one layout must never write another parameter: after a reset, with another
+    // controller ("speed" moves from the second place to the third) or on a second animator.
+    Make(kHero);
+    const AnimatorParam speed{"speed"};
+    animator->SetFloat(speed, 2.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 2.0f);
+    rt->Step();
+    EXPECT_EQ(animator->CurrentStateName(), "Run");
+    animator->Reset();
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0.0f);
+    animator->SetFloat(speed, 0.5f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 0.5f);
+    EXPECT_EQ(animator->GetInteger("hits"), 0);
+
+    animator->SetController(Parse(R"({ "format": "silkline-animator/1",
+      "parameters": { "aaa": 5.0, "bbb": 6.0, "speed": 0.0 },
+      "defaultState": "Idle", "states": { "Idle": { "clip": { "length": 1, "loop": true } } } })"));
+    animator->SetFloat(speed, 3.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 3.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("bbb"), 6.0f);
+
+    Animator* other = rt->CreateObject("Other")->AddComponent<Animator>();
+    other->SetController(Parse(kHero));
+    other->SetFloat(speed, 4.0f);
+    animator->SetFloat(speed, 7.0f);
+    EXPECT_FLOAT_EQ(other->GetFloat("speed"), 4.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("speed"), 7.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("aaa"), 5.0f);
+
+    // One the controller lacks is added and logged once, as a set by name is.
+    const AnimatorParam typo{"typo"};
+    animator->SetBool(typo, true);
+    animator->SetBool(typo, true);
+    EXPECT_TRUE(animator->GetBool("typo"));
+    EXPECT_EQ(Logged("has no parameter \"typo\""), 1);
+}
+
 TEST_F(AnimatorFixture, AnyStateTransitionInterruptsAndDoesNotRestartItsTarget) {
     Make(kHero);
     animator->SetFloat("speed", 1.0f);
