@@ -1,12 +1,17 @@
 #include "player/SpiderSilk.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/IObjectDamage.hpp"
 #include "core/LayerManager.hpp"
 #include "game/GameManager.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "player/HeroPhysics.hpp"
 #include "player/PlayerAction.hpp"
+#include "player/PlayerCheckPointManager.hpp"
 #include "player/PlayerManager.hpp"
 #include "player/PlayerProperty.hpp"
 
@@ -24,6 +29,12 @@ PlayerAction* HeroAction() {
 void SpiderSilk::OnCreate() {
     BehaviourSample::OnCreate();
     lineRenderer = Object().GetComponent<engine::LineRenderer>();
+    if (const engine::LineRenderer* line = lineRenderer.Get()) {
+        widthGrip_ = line->width;
+        colorGrip_ = line->color;
+        outlineGrip_ = line->outlineWidth;
+        outlineColorGrip_ = line->outlineColor;
+    }
 }
 
 void SpiderSilk::OnBegin() {
@@ -42,6 +53,50 @@ void SpiderSilk::UpdateLine() {
     line->SetPosition(0, {local.x, local.y, 0});
 }
 
+void SpiderSilk::ShowLook() {
+    engine::LineRenderer* line = lineRenderer.Get();
+    const engine::Vec2 tip = GetTransform().Position().XY();
+    float fade = 1;
+    if (!isSilkGrip && lenghtMaxSilk > 0) {
+        const float flown = std::clamp(engine::Vec2::Distance(tip, launchFrom_) / lenghtMaxSilk, 0.0f, 1.0f);
+        fade = 1 - (1 - kMissFadeTo) * flown;
+    }
+    if (line != nullptr) {
+        line->width = isSilkGrip ? widthGrip_ : widthSilkMiss;
+        line->outlineWidth = isSilkGrip ? outlineGrip_ : outlineGrip_ * 0.5f;
+        line->color = isSilkGrip ? colorGrip_ : colorSilkMiss;
+        line->outlineColor = outlineColorGrip_;
+        line->color.a *= fade;
+        line->outlineColor.a *= isSilkGrip ? 1 : fade * 0.5f;
+    }
+    if (engine::GameObject* hook = tfHook.Get()) {
+        // Along the line from the hand out; before the line has any length, along the aim.
+        engine::Vec2 along = tip - launchFrom_;
+        if (engine::GameObject* point = tfPointShoot.Get()) along = tip - point->transform.Position().XY();
+        if (along.SqrLength() < 1e-4f) along = localMoveTarget - launchFrom_;
+        if (along.SqrLength() > 0)
+            hook->transform.SetEulerAngles({0, 0, std::atan2(along.y, along.x) * engine::kRad2Deg});
+        if (auto* sprite = hook->GetComponent<engine::SpriteRenderer>()) sprite->color.a = fade;
+    }
+}
+
+void SpiderSilk::Grip(engine::Vec2 heroAt) {
+    isSpiderSilkMove = false;
+    gripBelow_ = localMoveTarget.y <= heroAt.y;
+    if (PlayerAction* action = HeroAction()) {
+        if (!gripBelow_)
+            action->EventAnimationHangSpiderSilkUp();
+        else
+            action->EventAnimationHangSpiderSilkDown();
+    }
+    sound::PlaySFX(aCSilkGrip);
+    timeBurst_ = 0;
+    if (engine::GameObject* burst = objBurst.Get()) {
+        burst->SetActive(true);
+        burst->transform.SetLocalScale({0.5f, 0.5f, 1});
+    }
+}
+
 void SpiderSilk::ShootSpiderSilk(engine::Vec2 direction, engine::GameObject* pointShoot) {
     launched_ = true;
     Object().SetActive(true);
@@ -50,6 +105,7 @@ void SpiderSilk::ShootSpiderSilk(engine::Vec2 direction, engine::GameObject* poi
     const engine::Vec2 from =
         pointShoot != nullptr ? pointShoot->transform.Position().XY() : GetTransform().Position().XY();
     GetTransform().SetPosition({from.x, from.y, 0});
+    launchFrom_ = from;
     UpdateLine();
 
     const hero::RayHit hit = hero::Raycast(from, direction, lenghtMaxSilk, layers::MaskFloor());
@@ -62,6 +118,10 @@ void SpiderSilk::ShootSpiderSilk(engine::Vec2 direction, engine::GameObject* poi
         const float length = direction.Length();
         localMoveTarget = length > 0 ? from + direction * (lenghtMaxSilk / length) : from;
     }
+    gripBelow_ = false;
+    timeBurst_ = kTimeBurst;
+    if (engine::GameObject* burst = objBurst.Get()) burst->SetActive(false);
+    ShowLook();
     if (PlayerAction* action = HeroAction()) {
         if (direction.y > 0)
             action->EventAnimationShootSpiderSilkUp();
@@ -86,17 +146,18 @@ void SpiderSilk::OnPhysicsStep() {
                 EndEventShootSpriderSilk();
                 return;
             }
-            isSpiderSilkMove = false;
             engine::Transform* heroTf = pm->PlayerTransform();
-            const float heroY = heroTf != nullptr ? heroTf->Position().y : 0.0f;
-            if (PlayerAction* action = HeroAction()) {
-                if (localMoveTarget.y > heroY)
-                    action->EventAnimationHangSpiderSilkUp();
-                else
-                    action->EventAnimationHangSpiderSilkDown();
-            }
+            Grip(heroTf != nullptr ? heroTf->Position().XY() : at);
         }
     } else if (engine::Transform* heroTf = pm->PlayerTransform()) {
+        // A grip at or below the hero's centre while it stands: the pull could only press the
+        // body into the ground it stands on (and hold it there until the time runs out), so the
+        // line has done all it can and ends.
+        const auto* sensing = heroTf->Object().GetComponent<PlayerCheckPointManager>();
+        if (gripBelow_ && sensing != nullptr && sensing->isCheckDirectionBelow) {
+            EndEventShootSpriderSilk();
+            return;
+        }
         const engine::Vec3 p = heroTf->Position();
         const engine::Vec2 next =
             engine::Vec2::MoveTowards(p.XY(), localMoveTarget, dt * speedMoveAstringent);
@@ -110,6 +171,24 @@ void SpiderSilk::OnPhysicsStep() {
     }
     timeHangSilk += dt;
     if (timeHangSilk > kMaxHangTime) EndEventShootSpriderSilk();
+}
+
+void SpiderSilk::OnLateFrame() {
+    // The hand and the tip have both moved by now: the drawn line starts at the hand this frame,
+    // not where it was before the last physics step.
+    UpdateLine();
+    ShowLook();
+    engine::GameObject* burst = objBurst.Get();
+    if (burst == nullptr || timeBurst_ >= kTimeBurst) return;
+    timeBurst_ += engine::Runtime::Get().time.deltaTime;
+    const float k = std::min(timeBurst_ / kTimeBurst, 1.0f);
+    if (k >= 1) {
+        burst->SetActive(false);
+        return;
+    }
+    const float scale = 0.5f + 0.9f * k;
+    burst->transform.SetLocalScale({scale, scale, 1});
+    if (auto* sprite = burst->GetComponent<engine::SpriteRenderer>()) sprite->color.a = 1 - k * k;
 }
 
 void SpiderSilk::OnOverlapEnter(engine::Collider& other) {
@@ -146,6 +225,11 @@ SILKLINE_COMPONENT(SpiderSilk) {
     SILKLINE_RUNTIME(localMoveTarget);
     SILKLINE_RUNTIME(timeHangSilk);
     SILKLINE_RUNTIME(lineRenderer);
+    SILKLINE_FIELD(aCSilkGrip);
+    SILKLINE_FIELD(tfHook);
+    SILKLINE_FIELD(objBurst);
+    SILKLINE_FIELD(widthSilkMiss);
+    SILKLINE_FIELD(colorSilkMiss);
     SILKLINE_METHOD(EndEventShootSpriderSilk);
 }
 

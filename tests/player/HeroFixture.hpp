@@ -3,6 +3,7 @@
 // hero from the shipped template (hub, character with body, box and feelers, shoot points, silk tip
 // with its line, three effect objects), and whatever floors, walls and props a test lays out.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -208,6 +209,19 @@ protected:
     engine::Animator& Anim() const { return *hero.character->GetComponent<engine::Animator>(); }
     // Exactly one physics step, in a frame of its own.
     void OneStep() { rt->Frame(rt->time.fixedDeltaTime); }
+    // Sounds go through the level's sound manager; a bare scene plays none.
+    void SpawnSoundManager() {
+        std::vector<std::string> errors;
+        engine::GameObject* sound = engine::LoadTemplateFile(*rt, "templates/sound_manager.json", errors);
+        ASSERT_NE(sound, nullptr) << ::testing::PrintToString(errors);
+        rt->Spawn(*sound);
+    }
+    // Whether the clip was played since the sound record had `from` entries.
+    bool Played(const std::string& clip, std::size_t from) const {
+        const auto& sounds = engine::RecordedSounds(*rt);
+        return std::any_of(sounds.begin() + static_cast<long>(std::min(from, sounds.size())), sounds.end(),
+                           [&](const engine::RecordedSound& s) { return s.clip == clip; });
+    }
     engine::Vec3 HeroAt() const { return hero.character->transform.Position(); }
 
     GameManager* gameManager = nullptr;

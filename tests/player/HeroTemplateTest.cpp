@@ -26,11 +26,8 @@ protected:
     void SpawnOnFloor() {
         Build(
             {0, 0}, [&](engine::SceneBuilder& b) { Floor(b); }, false);
+        SpawnSoundManager();
         std::vector<std::string> errors;
-        // Sounds go through the level's sound manager.
-        engine::GameObject* sound = engine::LoadTemplateFile(*rt, "templates/sound_manager.json", errors);
-        ASSERT_NE(sound, nullptr);
-        rt->Spawn(*sound);
         engine::GameObject* rig = engine::LoadTemplateFile(*rt, "templates/hero.json", errors);
         ASSERT_NE(rig, nullptr);
         ASSERT_TRUE(errors.empty()) << errors.front();
@@ -52,12 +49,6 @@ protected:
         hero.character->transform.SetPosition({0, kFeetBelowOrigin + 0.02f, 0});
         StartPlay();
         ASSERT_TRUE(FramesUntil([&] { return State() == PlayerState::Idle; }, 1));
-    }
-
-    bool Played(const std::string& clip, std::size_t from) const {
-        const auto& sounds = engine::RecordedSounds(*rt);
-        return std::any_of(sounds.begin() + static_cast<long>(std::min(from, sounds.size())), sounds.end(),
-                           [&](const engine::RecordedSound& s) { return s.clip == clip; });
     }
 };
 

@@ -1,8 +1,10 @@
 // The silk line: flying to the end of its reach, gripping a wall and pulling the hero, the time
-// limit, and what the tip strikes on its way.
+// limit, what the tip strikes on its way, a grip in the ground under the hero's feet, and how the
+// line looks while it flies, grips or misses.
 #include <gtest/gtest.h>
 
 #include "HeroFixture.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 
 namespace silkline {
 namespace {
@@ -111,6 +113,97 @@ TEST_F(Silk, APullThatTakesTooLongEndsAtTwoAndAHalfSeconds) {
     EXPECT_EQ(State(), PlayerState::Jump);
     EXPECT_GT(hero.silk->timeHangSilk, 2.5f);
     EXPECT_GT(engine::Vec2::Distance(HeroAt().XY(), hero.silk->localMoveTarget), 0.5f);
+}
+
+TEST_F(Silk, ADownwardSwipeOnFlatGroundGripsAndLetsGoAtOnce) {
+    Stand();
+    SpawnSoundManager();
+    const float y0 = HeroAt().y;
+    const std::size_t sounds = engine::RecordedSounds(*rt).size();
+    Launch({0, -100});
+    ASSERT_TRUE(hero.silk->isSilkGrip);
+    // The tip reaches the ground in three steps (1.25 units at 0.6 a step) and the line lets go
+    // in the next: pulling further could only press the hero into the floor until the time ran
+    // out.
+    ASSERT_TRUE(FramesUntil([&] { return State() != PlayerState::HangSilk; }, 0.2f));
+    EXPECT_LT(hero.silk->timeHangSilk, 0.1f);
+    EXPECT_TRUE(Played("sounds/silk_grip.wav", sounds));
+    EXPECT_FALSE(hero.silk->Object().ActiveSelf());
+    ASSERT_TRUE(FramesUntil([&] { return State() == PlayerState::Idle; }, 0.5f));
+    Frames(10);
+    EXPECT_NEAR(HeroAt().y, y0, 0.01f);  // standing where it stood, not sunk into the ground
+
+    // The hero answers the next gesture at once.
+    hero.action->ControlPlayer_eventButonEventTap();
+    Frames(10);
+    EXPECT_GT(HeroAt().y, y0 + 0.5f);
+}
+
+TEST_F(Silk, APullTowardsALedgeBelowEndsWhenTheFeetLandOnIt) {
+    Float([&](engine::SceneBuilder& b) { Box(b, "Ledge", {6, -2}, {6, 1}, Layer("Floor")); });
+    hero.body->gravityScale = 2;
+    Launch({100, -100});
+    ASSERT_TRUE(FramesUntil([&] { return State() != PlayerState::HangSilk; }, 1.5f));
+    EXPECT_LT(hero.silk->timeHangSilk, 1.0f);
+    EXPECT_TRUE(hero.sensing->isCheckDirectionBelow);
+}
+
+TEST_F(Silk, TheLineRunsFromTheHandWithTheHookAlongItAndAMissFades) {
+    Float();
+    engine::LineRenderer* line = hero.silk->lineRenderer.Get();
+    engine::GameObject* hook = hero.silk->tfHook.Get();
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(hook, nullptr);
+    Launch({30, 40});
+    const float firstAlpha = line->color.a;
+    float lastAlpha = firstAlpha;
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        Frames(1);
+        ASSERT_EQ(State(), PlayerState::HangSilk);
+        // Drawn from the hand in the frame it is seen, not one physics step behind the tip.
+        EXPECT_LT(engine::Vec2::Distance(line->WorldPoint(0), ShootPoint()), 1e-4f);
+        EXPECT_LT(engine::Vec2::Distance(line->WorldPoint(1), TipAt()), 1e-4f);
+        const engine::Vec3 right = hook->transform.Right();
+        EXPECT_NEAR(right.x, 0.6f, 1e-3f);
+        EXPECT_NEAR(right.y, 0.8f, 1e-3f);
+        // A miss: thinner than a gripping line and fading as it flies out.
+        EXPECT_FLOAT_EQ(line->width, hero.silk->widthSilkMiss);
+        EXPECT_LE(line->color.a, lastAlpha);
+        lastAlpha = line->color.a;
+    }
+    EXPECT_LT(lastAlpha, firstAlpha - 0.2f);
+}
+
+TEST_F(Silk, AGripLooksAndSoundsLikeOne) {
+    Stand([&](engine::SceneBuilder& b) { Box(b, "Wall", {4.8f, 2}, {1, 4}, Layer("Floor")); });
+    engine::LineRenderer* line = hero.silk->lineRenderer.Get();
+    engine::GameObject* burst = hero.silk->objBurst.Get();
+    ASSERT_NE(burst, nullptr);
+    SpawnSoundManager();
+    const float gripWidth = line->width;
+    ASSERT_GT(gripWidth, hero.silk->widthSilkMiss);
+    ASSERT_GT(line->outlineWidth, 0);
+    const std::size_t sounds = engine::RecordedSounds(*rt).size();
+
+    // A miss first, so the grip after it must bring its own look back.
+    hero.action->ControlPlayer_eventButtonEventLaunchSpiderSilk({0, 100});
+    ASSERT_TRUE(FramesUntil([&] { return State() != PlayerState::HangSilk; }, 1));
+    ASSERT_TRUE(FramesUntil([&] { return State() == PlayerState::Idle; }, 2));
+    EXPECT_FALSE(Played("sounds/silk_grip.wav", sounds));
+
+    Launch({100, 0});
+    EXPECT_FALSE(burst->ActiveSelf());
+    ASSERT_TRUE(FramesUntil([&] { return !hero.silk->isSpiderSilkMove; }, 1));
+    EXPECT_TRUE(Played("sounds/silk_grip.wav", sounds));
+    EXPECT_TRUE(burst->ActiveSelf());
+    EXPECT_LT(engine::Vec2::Distance(burst->transform.Position().XY(), hero.silk->localMoveTarget), 1e-4f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(line->width, gripWidth);
+    EXPECT_FLOAT_EQ(line->color.a, 1);
+    // The burst is brief: gone well before the pull is over.
+    Frames(static_cast<int>(SpiderSilk::kTimeBurst / rt->headlessFrameTime) + 2);
+    EXPECT_FALSE(burst->ActiveSelf());
 }
 
 TEST_F(Silk, FrozenOutsidePlay) {

@@ -34,13 +34,24 @@ bool LineRenderer::Bounds(WorldBox& out) const {
         out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y)};
         out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
     }
-    float h = width * 0.5f;
+    float h = width * 0.5f + std::max(outlineWidth, 0.0f);
     out.min -= Vec2{h, h};
     out.max += Vec2{h, h};
     return true;
 }
 
 void LineRenderer::Draw(DrawList& list) const {
+    if (outlineWidth > 0) {
+        // The rim goes down first, whole, so the strip's joints are never crossed by it; it also
+        // runs past both ends so the ends are rimmed like the sides.
+        const float rim = width + 2 * outlineWidth;
+        for (int i = 0; i + 1 < PositionCount(); ++i) {
+            const Vec2 from = WorldPoint(i);
+            const Vec2 to = WorldPoint(i + 1);
+            const Vec2 along = (to - from).Normalized() * outlineWidth;
+            list.Line(from - along, to + along, rim, outlineColor);
+        }
+    }
     for (int i = 0; i + 1 < PositionCount(); ++i) list.Line(WorldPoint(i), WorldPoint(i + 1), width, color);
 }
 
@@ -49,6 +60,8 @@ SILKLINE_COMPONENT(LineRenderer) {
     SILKLINE_FIELD(useWorldSpace);
     SILKLINE_FIELD(width);
     SILKLINE_FIELD(color);
+    SILKLINE_FIELD(outlineWidth);
+    SILKLINE_FIELD(outlineColor);
     SILKLINE_FIELD(sortingOrder);
 }
 

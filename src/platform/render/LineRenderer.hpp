@@ -13,6 +13,10 @@ public:
     bool useWorldSpace = false;
     float width = 0.1f;  // world units
     Color color = Color::White();
+    // A darker rim drawn under the strip so a pale line still reads against a pale sky; it
+    // reaches outlineWidth beyond the strip on each side (0: none).
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black();
 
     [[nodiscard]] int PositionCount() const { return static_cast<int>(points.size()); }
     void SetPositionCount(int count);

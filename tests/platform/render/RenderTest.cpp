@@ -200,6 +200,25 @@ TEST(RenderLinesAndQuads, LinesAndScrollingQuadsCoverWhatTheySay) {
     EXPECT_NEAR(f.world.items[0].uvs[0].x, 0.25f, 1e-5f);
     EXPECT_NEAR(f.world.items[0].corners[1].x, 1.0f, 1e-5f);  // three quarters of 4 units from -2
     EXPECT_NEAR(f.world.items[1].uvs[1].x, 0.25f, 1e-5f);
+
+    // An outlined line: the darker rim is drawn first, wider by the rim on each side and past
+    // both ends, and the bounds grow with it so the rim is not culled at the screen's edge.
+    line->useWorldSpace = false;
+    line->color = Color{1, 1, 1, 1};
+    line->outlineWidth = 0.05f;
+    line->outlineColor = Color{0.1f, 0.1f, 0.2f, 1};
+    ASSERT_TRUE(line->Bounds(box));
+    EXPECT_NEAR(box.max.x, 4.15f, 1e-5f);
+    f = w.Frame();
+    ASSERT_EQ(f.world.items.size(), 4u);
+    const DrawItem& rim = f.world.items[2];
+    const DrawItem& strip = f.world.items[3];
+    EXPECT_EQ(rim.color, line->outlineColor);
+    EXPECT_EQ(strip.color, line->color);
+    EXPECT_NEAR(rim.corners[0].x, 0.95f, 1e-5f);
+    EXPECT_NEAR(rim.corners[1].x, 4.05f, 1e-5f);
+    EXPECT_NEAR(rim.corners[0].y, 1 - 0.15f, 1e-5f);
+    EXPECT_NEAR(strip.corners[0].y, 1 - 0.1f, 1e-5f);
 }
 
 TEST(RenderCamera, TheMainCameraIsTheFirstActiveOneAndMapsTheCanvas) {
