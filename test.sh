@@ -5,7 +5,7 @@
 # Non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-bash tools/setup.sh
+bash tools/setup.sh play test
 bash tools/check-format.sh
 cmake --preset test
 cmake --build --preset test

@@ -87,6 +87,10 @@ int Main(int argc, const char* const* argv) {
         std::cout << engine::CommandLineHelp();
         return 0;
     }
+    if (cmd.version) {
+        std::cout << engine::CommandLineVersion();
+        return 0;
+    }
     if (cmd.listComponents) {
         std::cout << ListComponents();
         return 0;

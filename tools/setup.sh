@@ -1,9 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, once, for play.sh and test.sh.
-# The list lives in tools/debian-packages.txt so both scripts read the same one.
+# Installs the missing Debian packages of the named lists, once: tools/setup.sh play [test]
+# "play" (tools/packages-play.txt) is what building and playing need, read by play.sh; "test"
+# (tools/packages-test.txt) adds the test, fuzz and benchmark tools, and test.sh asks for both.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
+if [ $# -eq 0 ]; then
+  echo "usage: tools/setup.sh play [test]" >&2
+  exit 2
+fi
+wanted=()
+for list in "$@"; do
+  # Only the known names: the argument picks a list, it never becomes a path of its own.
+  case "$list" in
+    play | test) ;;
+    *)
+      echo "tools/setup.sh: unknown package list \"$list\" (play or test)" >&2
+      exit 2
+      ;;
+  esac
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -v -E '^\s*(#|$)' "$here/packages-$list.txt")
+done
 
 missing=()
 for pkg in "${wanted[@]}"; do

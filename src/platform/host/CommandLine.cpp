@@ -13,11 +13,13 @@ struct Option {
     const char* name;
     const char* value;  // nullptr for a flag
     const char* help;
+    const char* shortName = nullptr;  // the one-dash spelling people type from habit
 };
 
 const std::vector<Option>& Options() {
     static const std::vector<Option> options = {
-        {"--help", nullptr, "Show these options and exit."},
+        {"--help", nullptr, "Show these options and exit.", "-h"},
+        {"--version", nullptr, "Print the program's name and version and exit."},
         {"--list-components", nullptr,
          "Print every component type scene files may use, with its fields, what each takes and its "
          "default, and exit."},
@@ -43,6 +45,14 @@ const std::vector<Option>& Options() {
 
 }  // namespace
 
+std::string CommandLineVersion() {
+#ifdef SILKLINE_VERSION
+    return std::string("silkline ") + SILKLINE_VERSION + "\n";
+#else
+    return "silkline (unknown version)\n";
+#endif
+}
+
 std::string CommandLineHelp() {
     std::string text =
         "Usage: silkline [--scene NAME | --scene-file PATH] [--seed N] [--data-dir DIR]\n"
@@ -50,12 +60,13 @@ std::string CommandLineHelp() {
         "                [--seed N] [--data-dir DIR] [--screenshot FILE]\n"
         "       silkline --screenshot FILE [--scene NAME | --scene-file PATH] [--after SECONDS]\n"
         "                [--script FILE] [--report FILE] [--seed N] [--data-dir DIR]\n"
-        "       silkline --list-components\n\n"
+        "       silkline --list-components | --version | --help\n\n"
         "Silkline, a side-scrolling action platformer. Without --headless the game opens in a window.\n\n"
         "Options:\n";
     for (const auto& o : Options()) {
-        std::string left =
-            std::string("  ") + o.name + (o.value != nullptr ? std::string(" ") + o.value : "");
+        std::string left = std::string("  ") +
+                           (o.shortName != nullptr ? std::string(o.shortName) + ", " : "") + o.name +
+                           (o.value != nullptr ? std::string(" ") + o.value : "");
         if (left.size() < 22)
             left.resize(22, ' ');
         else
@@ -79,7 +90,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         }
         const Option* option = nullptr;
         for (const auto& o : Options()) {
-            if (arg == o.name) option = &o;
+            if (arg == o.name || (o.shortName != nullptr && arg == o.shortName)) option = &o;
         }
         if (option == nullptr) {
             error = "unknown option \"" + std::string(argv[i]) + "\"";
@@ -112,6 +123,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
         };
         if (name == "--help") {
             out.help = true;
+        } else if (name == "--version") {
+            out.version = true;
         } else if (name == "--list-components") {
             out.listComponents = true;
         } else if (name == "--headless") {
@@ -154,7 +167,7 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             out.seed = seed;
         }
     }
-    if (out.help) return true;
+    if (out.help || out.version) return true;
     if (out.listComponents) {
         // The list is all this run does: an option meant for a game or a scripted run beside it
         // is a mistake worth saying.

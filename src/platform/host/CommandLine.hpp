@@ -1,7 +1,7 @@
 #pragma once
 // The options of the silkline program. Plain "silkline" opens the game in a window; --headless
 // plays a script and writes a report; --screenshot draws a picture offscreen without a window;
-// --list-components prints the component types a scene file may use.
+// --list-components prints the component types a scene file may use; --version names the build.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +12,7 @@ namespace engine {
 
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool listComponents = false;
     bool headless = false;
     std::optional<std::filesystem::path> script;
@@ -29,5 +30,7 @@ struct CommandLine {
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
 // Every option, for --help.
 std::string CommandLineHelp();
+// "silkline " and the version the build was configured with, for --version.
+std::string CommandLineVersion();
 
 }  // namespace engine

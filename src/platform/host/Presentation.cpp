@@ -103,6 +103,8 @@ int RunWindowed(Runtime& runtime) {
         runtime.log.Error(error);
         return 1;
     }
+    if (std::string iconError; !window.SetIcon(runtime.assets().Root() / "icons" / "silkline.svg", iconError))
+        runtime.log.Info(iconError);
     render->UseWindow(&window);
     auto* overlay = runtime.GetSystem<DebugOverlay>();
     Uint64 last = SDL_GetPerformanceCounter();

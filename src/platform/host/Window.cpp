@@ -1,6 +1,7 @@
 #include "platform/host/Window.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -58,6 +59,32 @@ bool Window::Open(const std::string& title, Vec2 reference, std::string& error) 
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
+    return true;
+}
+
+bool Window::SetIcon(const std::filesystem::path& file, std::string& error) {
+    if (window_ == nullptr) {
+        error = "there is no window to give an icon";
+        return false;
+    }
+    // Window managers scale the icon down themselves; drawing the vector one at a generous size
+    // keeps it sharp in the task switcher too.
+    constexpr int kIconPixels = 128;
+    SDL_Surface* icon = nullptr;
+    if (file.extension() == ".svg") {
+        if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb"); rw != nullptr) {
+            icon = IMG_LoadSizedSVG_RW(rw, kIconPixels, kIconPixels);
+            SDL_RWclose(rw);
+        }
+    } else {
+        icon = IMG_Load(file.string().c_str());
+    }
+    if (icon == nullptr) {
+        error = "cannot read the window icon " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // fullscreen, F3 for the debug overlay. Fingers and the mouse become one pointer stream in canvas
 // pixels (origin bottom-left, y up); focus loss and return pause and resume the game.
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -39,6 +40,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     bool Open(const std::string& title, Vec2 reference, std::string& error);
+    // Shows the picture at file (SVG or PNG) as the window's icon in the task bar and title bar.
+    // False, with error, when it cannot be read; the window keeps the desktop's generic icon.
+    bool SetIcon(const std::filesystem::path& file, std::string& error);
     [[nodiscard]] SDL_Renderer* Renderer() const { return renderer_; }
     [[nodiscard]] SDL_Window* Handle() const { return window_; }
     // The letterbox for drawing (renderer pixels) and for input (window coordinates).

@@ -17,9 +17,16 @@ fs::path Assets::FindRoot() {
     ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
     if (n > 0) {
         fs::path exe(std::string(buf.data(), static_cast<std::size_t>(n)));
+        // An installed game keeps its data in the prefix's share folder beside bin/; that copy
+        // wins over any source tree the program happens to sit inside.
+        std::error_code ec;
+#ifdef SILKLINE_ASSETS_FROM_BIN
+        if (fs::path installed = (exe.parent_path() / SILKLINE_ASSETS_FROM_BIN).lexically_normal();
+            fs::is_regular_file(installed / "project.json", ec))
+            return installed;
+#endif
         for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
              dir = dir.parent_path()) {
-            std::error_code ec;
             if (fs::is_regular_file(dir / "assets" / "project.json", ec)) return dir / "assets";
         }
     }

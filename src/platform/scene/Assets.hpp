@@ -18,7 +18,9 @@ public:
 
     explicit Assets(std::filesystem::path root);
 
-    // The folder that holds assets/: SILKLINE_ASSETS, else beside the executable, else the source tree.
+    // The folder that holds assets/: SILKLINE_ASSETS, else the install prefix's share/silkline/assets
+    // (the executable in <prefix>/bin), else an assets/ beside or above the executable, else the
+    // source tree the program was built from.
     static std::filesystem::path FindRoot();
 
     [[nodiscard]] const std::filesystem::path& Root() const { return root_; }

@@ -346,6 +346,10 @@ TEST(CommandLineOptions, EveryOptionParsesAndBadOnesAreRefused) {
     const std::vector<Case> cases = {
         {{}, ""},
         {{"--help"}, ""},
+        {{"-h"}, ""},
+        {{"--version"}, ""},
+        {{"--version=1"}, "--version takes no value"},
+        {{"-x"}, "unknown option \"-x\""},
         {{"--list-components"}, ""},
         {{"--list-components", "--scene", "Level 1"}, "--list-components takes no other options"},
         {{"--headless", "--script", "s.json", "--report", "r.json", "--scene", "Level 1", "--seed", "9",
@@ -391,10 +395,19 @@ TEST(CommandLineOptions, EveryOptionParsesAndBadOnesAreRefused) {
     ASSERT_TRUE(ParseCommandLine(5, shot, cmd, error)) << error;
     EXPECT_TRUE(cmd.headless);  // a picture is always drawn offscreen
     EXPECT_EQ(cmd.after, 1.25);
+    const char* shortHelp[] = {"silkline", "-h"};
+    ASSERT_TRUE(ParseCommandLine(2, shortHelp, cmd, error));
+    EXPECT_TRUE(cmd.help);
+    const char* version[] = {"silkline", "--version"};
+    ASSERT_TRUE(ParseCommandLine(2, version, cmd, error));
+    EXPECT_TRUE(cmd.version);
+    EXPECT_FALSE(cmd.help);
     const std::string help = CommandLineHelp();
-    for (const char* option : {"--help", "--headless", "--script", "--report", "--scene", "--scene-file",
-                               "--seed", "--data-dir", "--screenshot", "--after", "--list-components"}) {
-        EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option;
+    EXPECT_NE(help.find("  -h, --help "), std::string::npos);
+    for (const char* option :
+         {"--help", "--version", "--headless", "--script", "--report", "--scene", "--scene-file", "--seed",
+          "--data-dir", "--screenshot", "--after", "--list-components"}) {
+        EXPECT_NE(help.find(std::string(" ") + option + " "), std::string::npos) << option;
     }
 }
 
