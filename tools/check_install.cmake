@@ -1,8 +1,9 @@
 # Installs the build into a fresh prefix and starts the installed game from another folder: it
 # must name its version, draw a picture with its own installed data, and fail once that data is
 # broken (so a pass cannot come from the source tree the build still knows about).
-# cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -DAPP_ID=... -DBIN_DIR=bin -DDATA_DIR=share -P check_install.cmake
-foreach(var BUILD_DIR WORK_DIR VERSION APP_ID BIN_DIR DATA_DIR)
+# cmake -DBUILD_DIR=... -DWORK_DIR=... -DVERSION=... -DAPP_ID=... -DBIN_DIR=bin -DDATA_DIR=share
+#       -DAPPSTREAMCLI=/usr/bin/appstreamcli -P check_install.cmake
+foreach(var BUILD_DIR WORK_DIR VERSION APP_ID BIN_DIR DATA_DIR APPSTREAMCLI)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_install.cmake needs -D${var}=...")
   endif()
@@ -29,6 +30,11 @@ foreach(file ${game} ${data}/silkline/assets/project.json ${data}/applications/$
     message(FATAL_ERROR "the install lacks ${file}")
   endif()
 endforeach()
+execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${data}/metainfo/${APP_ID}.metainfo.xml
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the installed metainfo is refused:\n${out}${err}")
+endif()
 file(READ ${data}/metainfo/${APP_ID}.metainfo.xml metainfo)
 if(NOT metainfo MATCHES "<release version=\"${VERSION}\"")
   message(FATAL_ERROR "the metainfo does not name the release ${VERSION}")
