@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "platform/host/Window.hpp"
 #include "platform/render/DebugOverlay.hpp"
 #include "support/UITestScene.hpp"
@@ -84,6 +86,26 @@ TEST(WindowEvents, AMotionOrReleaseOfAnUnknownFingerIsDropped) {
     window.Handle(*s.rt, e);
     s.rt->Step();
     EXPECT_TRUE(probe->seen.empty());
+}
+
+TEST(WindowIcon, TheShippedIconIsReadAndAMissingOneIsRefusedByName) {
+    std::string error;
+    Window closed;
+    EXPECT_FALSE(
+        closed.SetIcon(std::filesystem::path(SILKLINE_SOURCE_ASSETS) / "icons" / "silkline.svg", error));
+    EXPECT_FALSE(error.empty());
+
+    Window window;
+    ASSERT_TRUE(window.Open("Silkline", {1280, 720}, error)) << error;
+    error.clear();
+    EXPECT_TRUE(
+        window.SetIcon(std::filesystem::path(SILKLINE_SOURCE_ASSETS) / "icons" / "silkline.svg", error))
+        << error;
+    EXPECT_TRUE(error.empty());
+    const std::filesystem::path missing =
+        std::filesystem::path(SILKLINE_SOURCE_ASSETS) / "icons" / "none.svg";
+    EXPECT_FALSE(window.SetIcon(missing, error));
+    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
 }
 
 }  // namespace
