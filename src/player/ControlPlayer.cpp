@@ -1,10 +1,15 @@
 #include "player/ControlPlayer.hpp"
 
+#include <cmath>
+#include <initializer_list>
+
 #include "core/Panels.hpp"
 #include "game/GameManager.hpp"
 #include "platform/object/ClassState.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
+#include "platform/ui/Input.hpp"
+#include "player/PlayerAction.hpp"
 
 namespace silkline {
 
@@ -27,6 +32,37 @@ bool LongerThanHold(double seconds) {
     ControlPlayer::eventButtonEventMove.Clear();
     ControlPlayer::eventButtonEventLaunchSpiderSilk.Clear();
 });
+
+bool AnyKeyHeld(const engine::InputDevices& d, std::initializer_list<const char*> keys) {
+    for (const char* k : keys)
+        if (d.KeyHeld(k)) return true;
+    return false;
+}
+
+bool AnyKeyPressed(const engine::InputDevices& d, std::initializer_list<const char*> keys) {
+    for (const char* k : keys)
+        if (d.KeyPressed(k)) return true;
+    return false;
+}
+
+// A stick's lean past the dead zone, rescaled so the edge of the zone reads 0 and full lean 1.
+float Lean(float value) {
+    const float size = std::fabs(value);
+    if (size <= ControlPlayer::kStickDeadZone) return 0;
+    return std::copysign((size - ControlPlayer::kStickDeadZone) / (1 - ControlPlayer::kStickDeadZone), value);
+}
+
+// The direction the keys, the d-pad or the left stick hold, y up; zero when none.
+engine::Vec2 HeldDirection(const engine::InputDevices& d) {
+    engine::Vec2 dir{0, 0};
+    if (AnyKeyHeld(d, {"Right", "D"}) || d.PadHeld("dpright")) dir.x += 1;
+    if (AnyKeyHeld(d, {"Left", "A"}) || d.PadHeld("dpleft")) dir.x -= 1;
+    if (AnyKeyHeld(d, {"Up", "W"}) || d.PadHeld("dpup")) dir.y += 1;
+    if (AnyKeyHeld(d, {"Down", "S"}) || d.PadHeld("dpdown")) dir.y -= 1;
+    if (dir.SqrLength() > 0) return dir;
+    // SDL's sticks read y down.
+    return {Lean(d.Axis("leftx")), -Lean(d.Axis("lefty"))};
+}
 
 }  // namespace
 
@@ -77,12 +113,58 @@ void ControlPlayer::OnTouchDrag(std::int32_t pointerId, engine::Vec2 position) {
 }
 
 void ControlPlayer::OnFrame() {
+    ReadKeysAndPad();
     if (!isOnPointer) return;
     const double held = SincePress();
     deltaTimePointer = static_cast<float>(held);
     // The run speed follows the finger every frame of a hold.
     if (LongerThanHold(held) && eventButtonEventMove.SubscriberCount() > 0)
         eventButtonEventMove.Raise(deltaPointerMove);
+}
+
+void ControlPlayer::ReadKeysAndPad() {
+    // Outside play the keys mean nothing here (Esc and Start belong to the pause screen). A run the
+    // keys began is still owed its stop: it is raised on the first frame back in play with the
+    // keys let go, since the hero does not listen while the game is paused.
+    if (GameManager::gameStatus != GameStatus::Playing) return;
+    auto* input = engine::Runtime::Get().GetSystem<engine::InputSystem>();
+    if (input == nullptr) return;
+    const engine::InputDevices& d = input->Devices();
+
+    // Keys and the d-pad run at full speed; the stick as far as it leans.
+    float run = 0;
+    if (AnyKeyHeld(d, {"Right", "D"}) || d.PadHeld("dpright")) run += 1;
+    if (AnyKeyHeld(d, {"Left", "A"}) || d.PadHeld("dpleft")) run -= 1;
+    if (run == 0) run = Lean(d.Axis("leftx"));
+    if (run != 0) {
+        keyFacing = run > 0 ? 1.0f : -1.0f;
+        keyRunning = true;
+        if (eventButtonEventMove.SubscriberCount() > 0)
+            eventButtonEventMove.Raise(engine::Vec2{run * PlayerAction::kFullSpeedDrag, 0});
+    } else if (keyRunning) {
+        keyRunning = false;
+        if (eventButtonEventMove.SubscriberCount() > 0) eventButtonEventMove.Raise(engine::Vec2{0, 0});
+    }
+
+    if (AnyKeyPressed(d, {"Space", "W", "Up"}) || d.PadPressed("a")) {
+        if (eventButonEventTap.SubscriberCount() > 0) eventButonEventTap.Raise();
+    }
+
+    // A launch is a drag of this many canvas pixels; the hero uses only its direction.
+    constexpr float kLaunchDrag = 100.0f;
+    const engine::Vec2 right{Lean(d.Axis("rightx")), -Lean(d.Axis("righty"))};
+    const bool rightOut = right.Length() >= kStickLaunch;
+    const bool rightLaunch = rightOut && !rightStickOut_;
+    rightStickOut_ = rightOut;
+    engine::Vec2 launch{0, 0};
+    if (AnyKeyPressed(d, {"J", "Left Shift"}) || d.PadPressed("b")) {
+        launch = HeldDirection(d);
+        if (launch.SqrLength() == 0) launch = {keyFacing, 1};
+    } else if (rightLaunch) {
+        launch = right;
+    }
+    if (launch.SqrLength() > 0 && eventButtonEventLaunchSpiderSilk.SubscriberCount() > 0)
+        eventButtonEventLaunchSpiderSilk.Raise(launch.Normalized() * kLaunchDrag);
 }
 
 void ControlPlayer::OnTouchUp(std::int32_t pointerId, engine::Vec2 position) {
@@ -116,6 +198,8 @@ SILKLINE_COMPONENT(ControlPlayer) {
     SILKLINE_RUNTIME(localPointerDown);
     SILKLINE_RUNTIME(deltaPointerMove);
     SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_RUNTIME(keyFacing);
+    SILKLINE_RUNTIME(keyRunning);
     SILKLINE_METHOD(OnDisplayControlPlayer);
     SILKLINE_METHOD(OffDisplayControlPlayer);
     SILKLINE_METHOD(ResetControl);

@@ -3,6 +3,11 @@
 // into three gestures: a hold (longer than 0.2 s) runs, a short press that stays put taps (jump, or
 // let go of the silk), and a short swipe launches the silk line. It only publishes; the hero's
 // motion decides what a gesture means.
+//
+// The keyboard and a gamepad publish the same three gestures, so the hero cannot tell them from a
+// finger: arrows or A/D (the left stick, the d-pad) run at full speed, Space/W/Up (pad A) tap, and
+// J or Left Shift (pad B) launch the silk in the held direction, up and forward when none is held;
+// the right stick pushed out launches too.
 
 #include <cstdint>
 
@@ -57,11 +62,24 @@ public:
         OnTouchUp(event.pointerId, event.position);
     }
 
+    // Which way "forward" is for a launch with no direction held: the last way the keys or the
+    // pad ran, right at the start.
+    float keyFacing = 1;
+    // The keys or the pad are running the hero: it is owed a stop when they let go.
+    bool keyRunning = false;
+
+    // How far a stick must lean before it counts, and how far the right stick must reach to launch.
+    static constexpr float kStickDeadZone = 0.25f;
+    static constexpr float kStickLaunch = 0.6f;
+
 protected:
     void OnCreate() override;
     void OnFrame() override;
 
 private:
+    void ReadKeysAndPad();
+    bool rightStickOut_ = false;
+
     // Seconds since the press on the game clock, kept in full precision so that a release exactly
     // 0.2 s after the press reads as 0.2 and not a hair over.
     [[nodiscard]] double SincePress() const;

@@ -5,7 +5,9 @@
 #include "game/GameManager.hpp"
 #include "game/Sound.hpp"
 #include "platform/object/GameObject.hpp"
+#include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
+#include "platform/ui/Input.hpp"
 
 namespace silkline {
 
@@ -25,6 +27,20 @@ void ShowSwitch(engine::UIImage* image, bool on, const engine::AssetRef<engine::
 void DisplayGamePause::OnCreate() {
     canvasGroup = Object().GetComponent<engine::UIGroup>();
     Hide();
+}
+
+void DisplayGamePause::OnFrame() {
+    auto* input = engine::Runtime::Get().GetSystem<engine::InputSystem>();
+    if (input == nullptr) return;
+    const engine::InputDevices& d = input->Devices();
+    if (!d.KeyPressed("Escape") && !d.PadPressed("start")) return;
+    if (GameManager::gameStatus == GameStatus::Playing) {
+        GamePause();
+    } else if (GameManager::gameStatus == GameStatus::Pause) {
+        // Only the pause this screen shows is left this way; other screens keep their own buttons.
+        const engine::UIGroup* group = canvasGroup.Get();
+        if (group != nullptr && group->interactable) EventButtonPlay();
+    }
 }
 
 void DisplayGamePause::Hide() {

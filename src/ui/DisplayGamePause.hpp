@@ -1,6 +1,7 @@
 #pragma once
 // The pause screen: resume, home, restart the level, and the music and effects switches, whose
-// pictures always tell the setting as it is now.
+// pictures always tell the setting as it is now. Esc or a pad's Start pauses play and resumes it
+// from here, as the pause and play buttons do.
 
 #include "core/BehaviourSample.hpp"
 #include "platform/object/Handle.hpp"
@@ -32,6 +33,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFrame() override;
 
 private:
     void Hide();

@@ -143,5 +143,39 @@ TEST_F(Journey, LevelTwoCanBeRunToItsFinish) {
     EXPECT_EQ(Component(finish, "/Canvas/DisplayGameResult/GameResultGameFinish", "UIGroup")["alpha"], 1.0);
 }
 
+TEST_F(Journey, AKeyboardPlayerRunsPausesWithEscAndResumesWithStartWithoutRunningOn) {
+    // Right is held into the pause and let go while the pause screen shows.
+    const json script = json::parse(R"({
+      "format": "silkline-script/1", "scene": "Level 1", "seed": 7, "duration": 7,
+      "watch": ["PlayerManager", "/Canvas/DisplayGamePause"],
+      "events": [
+        {"t": 2.5, "type": "snapshot", "label": "start"},
+        {"t": 2.5, "type": "key", "key": "Right", "action": "down"},
+        {"t": 3.5, "type": "snapshot", "label": "running"},
+        {"t": 3.5, "type": "key", "key": "Escape", "action": "down"},
+        {"t": 3.55, "type": "key", "key": "Escape", "action": "up"},
+        {"t": 3.7, "type": "snapshot", "label": "paused"},
+        {"t": 4.0, "type": "key", "key": "Right", "action": "up"},
+        {"t": 4.5, "type": "pad", "button": "start", "action": "down"},
+        {"t": 4.55, "type": "pad", "button": "start", "action": "up"},
+        {"t": 5.5, "type": "snapshot", "label": "resumed"},
+        {"t": 6.5, "type": "snapshot", "label": "later"}
+      ]})");
+    const testing::Journey run = testing::RunJourneyBinary(script, {.dataDir = dataDir});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    auto x = [&](const char* label) {
+        return Snapshot(run.report, label)["objects"]["/Player/Character"]["position"][0].get<float>();
+    };
+    EXPECT_EQ(Snapshot(run.report, "running")["gameStatus"], "Playing");
+    EXPECT_GT(x("running") - x("start"), 1.0f);
+    EXPECT_EQ(Snapshot(run.report, "paused")["gameStatus"], "Pause");
+    EXPECT_EQ(Component(Snapshot(run.report, "paused"), "/Canvas/DisplayGamePause", "UIGroup")["alpha"], 1.0);
+    const json& resumed = Snapshot(run.report, "resumed");
+    EXPECT_EQ(resumed["gameStatus"], "Playing");
+    EXPECT_EQ(Component(resumed, "/Canvas/DisplayGamePause", "UIGroup")["alpha"], 0.0);
+    EXPECT_NE(Component(resumed, "/Player", "PlayerManager")["playerState"], "Run");
+    EXPECT_NEAR(x("later"), x("resumed"), 0.01f);
+}
+
 }  // namespace
 }  // namespace silkline

@@ -1,10 +1,12 @@
-// The touch surface: which finger is followed and which gesture a press becomes.
+// The touch surface: which finger is followed and which gesture a press becomes; the keyboard and
+// the gamepad: the same gestures from keys, buttons and sticks.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "HeroFixture.hpp"
+#include "platform/host/Presentation.hpp"
 #include "platform/ui/UIGroup.hpp"
 
 namespace silkline {
@@ -180,5 +182,136 @@ TEST_F(Touch, ResetControlDropsEverySubscriber) {
     EXPECT_TRUE(heard.empty());
 }
 
+// Keys, buttons and sticks go in through the input queue, as the window's devices do, and are
+// read at the next frame.
+class Keys : public Touch {
+protected:
+    void Key(const char* name, bool down) { Device(engine::DeviceKind::Key, name, down); }
+    void Pad(const char* name, bool down) { Device(engine::DeviceKind::Pad, name, down); }
+    void Axis(const char* name, float value) {
+        engine::DeviceEvent e;
+        e.kind = engine::DeviceKind::Axis;
+        e.name = name;
+        e.value = value;
+        engine::InjectDevice(*rt, e);
+    }
+    void Device(engine::DeviceKind kind, const char* name, bool down) {
+        engine::DeviceEvent e;
+        e.kind = kind;
+        e.name = name;
+        e.down = down;
+        engine::InjectDevice(*rt, e);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt->Frame(0.02f);
+    }
+};
+
+TEST_F(Keys, EachPressOfAJumpKeyOrButtonTapsOnce) {
+    for (const char* key : {"Space", "W", "Up"}) {
+        SCOPED_TRACE(key);
+        heard.clear();
+        Key(key, true);
+        Frames(5);  // held: still the one tap
+        Key(key, false);
+        Frames(2);
+        EXPECT_EQ(heard, (Strings{"tap"}));
+    }
+    heard.clear();
+    // Down and up within one frame is still a press.
+    Pad("a", true);
+    Pad("a", false);
+    Frames(1);
+    Pad("a", true);
+    Frames(1);
+    Pad("a", false);
+    Frames(1);
+    EXPECT_EQ(heard, (Strings{"tap", "tap"}));
+}
+
+TEST_F(Keys, AHeldRunKeyMovesEveryFrameAtFullSpeedAndStopsOnceOnRelease) {
+    Key("Right", true);
+    Frames(4);
+    EXPECT_EQ(heard, (Strings(4, "move 500,0")));
+    heard.clear();
+    Key("Right", false);
+    Frames(3);
+    EXPECT_EQ(heard, (Strings{"move 0,0"}));
+    heard.clear();
+    Key("A", true);
+    Frames(2);
+    Key("A", false);
+    Frames(2);
+    EXPECT_EQ(heard, (Strings{"move -500,0", "move -500,0", "move 0,0"}));
+    heard.clear();
+    // The stick runs as far as it leans past the dead zone; back in the zone is a stop.
+    Axis("leftx", 0.1f);
+    Frames(1);
+    EXPECT_TRUE(heard.empty());
+    Axis("leftx", 1.0f);
+    Frames(1);
+    Axis("leftx", 0.0f);
+    Frames(2);
+    EXPECT_EQ(heard, (Strings{"move 500,0", "move 0,0"}));
+}
+
+TEST_F(Keys, TheSilkKeyOrButtonLaunchesInTheHeldDirectionOrUpAndForward) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> keys;  // held with the launch key, all down in one frame
+        Strings heard;                  // in that frame
+    };
+    const Case cases[] = {
+        {"nothing held: up and to the right", {"J"}, {"launch 70,70"}},
+        {"up held: straight up", {"Up", "Left Shift"}, {"tap", "launch 0,100"}},
+        {"up and left held", {"Up", "Left", "J"}, {"move -500,0", "tap", "launch -70,70"}},
+        // The last run went left: forward is now to the left.
+        {"nothing held after running left", {"J"}, {"launch -70,70"}},
+        {"down and right held", {"S", "D", "J"}, {"move 500,0", "launch 70,-70"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* k : c.keys) Key(k, true);
+        Frames(1);
+        EXPECT_EQ(heard, c.heard);
+        for (const char* k : c.keys) Key(k, false);
+        Frames(1);
+        heard.clear();
+    }
+    // Pad B aims with the left stick; the right stick launches once each time it is pushed out.
+    Axis("leftx", -1.0f);
+    Axis("lefty", 0.0f);
+    Pad("b", true);
+    Frames(1);
+    EXPECT_EQ(heard, (Strings{"move -500,0", "launch -100,0"}));
+    Pad("b", false);
+    Axis("leftx", 0.0f);
+    Frames(1);
+    heard.clear();
+    Axis("rightx", 1.0f);
+    Axis("righty", -1.0f);
+    Frames(3);
+    EXPECT_EQ(heard, (Strings{"launch 70,70"}));
+}
+
+TEST_F(Keys, NothingFromTheKeysOutsidePlayAndARunHeldAcrossAPauseEnds) {
+    Key("Right", true);
+    Frames(2);
+    heard.clear();
+    SetStatus(GameStatus::Pause);
+    Key("Space", true);
+    Key("J", true);
+    Frames(3);
+    Key("Right", false);
+    Key("Space", false);
+    Key("J", false);
+    Frames(2);
+    // The hero does not listen while paused; its stop waits for play to come back.
+    EXPECT_TRUE(heard.empty());
+    SetStatus(GameStatus::Playing);
+    Frames(3);
+    EXPECT_EQ(heard, (Strings{"move 0,0"}));
+    EXPECT_FALSE(control->keyRunning);
+}
 }  // namespace
 }  // namespace silkline

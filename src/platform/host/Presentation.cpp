@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/host/Gamepads.hpp"
 #include "platform/host/PresentationParts.hpp"
 #include "platform/host/Window.hpp"
 #include "platform/object/Runtime.hpp"
@@ -36,6 +37,10 @@ void InstallPresentation(Runtime& runtime, PresentationMode mode) {
 }
 
 void InjectPointer(Runtime& runtime, const PointerEvent& event) {
+    if (auto* input = runtime.GetSystem<InputSystem>()) input->Queue(event);
+}
+
+void InjectDevice(Runtime& runtime, const DeviceEvent& event) {
     if (auto* input = runtime.GetSystem<InputSystem>()) input->Queue(event);
 }
 
@@ -106,6 +111,7 @@ int RunWindowed(Runtime& runtime) {
     if (std::string iconError; !window.SetIcon(runtime.assets().Root() / "icons" / "silkline.svg", iconError))
         runtime.log.Info(iconError);
     render->UseWindow(&window);
+    Gamepads devices;
     auto* overlay = runtime.GetSystem<DebugOverlay>();
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -113,6 +119,7 @@ int RunWindowed(Runtime& runtime) {
     while (open && !runtime.quitRequested) {
         SDL_Event e;
         while (SDL_PollEvent(&e) != 0) {
+            devices.Handle(runtime, e);
             if (!window.Handle(runtime, e)) open = false;
         }
         if (!open) break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/Math.hpp"
+#include "platform/ui/InputDevices.hpp"
 
 namespace engine {
 
@@ -44,6 +45,8 @@ struct RecordedAdEvent {
 void InstallPresentation(Runtime& runtime, PresentationMode mode);
 // Queues a pointer event for the next frame's input phase.
 void InjectPointer(Runtime& runtime, const PointerEvent& event);
+// Queues a key, gamepad button or stick event (SDL names) for the next frame's input phase.
+void InjectDevice(Runtime& runtime, const DeviceEvent& event);
 // Taps the centre of a shown UI button: selector is "Type.Operation" (the first shown button bound
 // to it) or the button's object path. False with error set when there is none.
 bool PressButton(Runtime& runtime, const std::string& selector, bool byObjectPath, std::string& error);

@@ -9,6 +9,7 @@
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/SceneFileBuild.hpp"
 #include "platform/script/Script.hpp"
+#include "platform/ui/InputDevices.hpp"
 
 namespace engine {
 
@@ -21,8 +22,8 @@ const std::vector<std::string>& TopKeys() {
 }
 
 const std::vector<std::string>& EventTypes() {
-    static const std::vector<std::string> types = {"down", "move", "up",       "press",
-                                                   "call", "set",  "snapshot", "app"};
+    static const std::vector<std::string> types = {"down",     "move", "up",  "press", "call", "set",
+                                                   "snapshot", "app",  "key", "pad",   "axis"};
     return types;
 }
 
@@ -32,6 +33,9 @@ std::vector<std::string> KeysOf(const std::string& type) {
     if (type == "call") return {"t", "type", "target", "method", "argument"};
     if (type == "set") return {"t", "type", "target", "field", "value"};
     if (type == "snapshot") return {"t", "type", "label"};
+    if (type == "key") return {"t", "type", "key", "action"};
+    if (type == "pad") return {"t", "type", "button", "action"};
+    if (type == "axis") return {"t", "type", "axis", "value"};
     return {"t", "type", "event"};
 }
 
@@ -96,11 +100,11 @@ public:
             std::find(EventTypes().begin(), EventTypes().end(), typeIt->get<std::string>()) ==
                 EventTypes().end()) {
             std::string got = typeIt == e.end() ? "nothing" : DescribeJson(*typeIt);
-            Fail(JoinKey(where, "type"), "expected one of down move up press call set snapshot app, got " +
-                                             got +
-                                             (typeIt != e.end() && typeIt->is_string()
-                                                  ? DidYouMean(typeIt->get<std::string>(), EventTypes())
-                                                  : ""));
+            Fail(JoinKey(where, "type"),
+                 "expected one of down move up press call set snapshot app key pad axis, got " + got +
+                     (typeIt != e.end() && typeIt->is_string()
+                          ? DidYouMean(typeIt->get<std::string>(), EventTypes())
+                          : ""));
             return;
         }
         type = typeIt->get<std::string>();
@@ -187,6 +191,8 @@ public:
             if (auto it = e.find("label"); it != e.end() && !it->is_string()) {
                 Fail(JoinKey(where, "label"), "expected a text, got " + DescribeJson(*it));
             }
+        } else if (type == "key" || type == "pad" || type == "axis") {
+            CheckDevice(where, type, need);
         } else if (type == "app") {
             const Json* ev = need("event");
             if (ev != nullptr && (!ev->is_string() ||
@@ -194,6 +200,34 @@ public:
                                    ev->get<std::string>() != "quit"))) {
                 Fail(JoinKey(where, "event"), "expected pause, resume or quit, got " + DescribeJson(*ev));
             }
+        }
+    }
+
+    template <typename Need>
+    void CheckDevice(const std::string& where, const std::string& type, Need& need) {
+        const DeviceKind kind = type == "key"   ? DeviceKind::Key
+                                : type == "pad" ? DeviceKind::Pad
+                                                : DeviceKind::Axis;
+        const char* nameKey = kind == DeviceKind::Key ? "key" : kind == DeviceKind::Pad ? "button" : "axis";
+        if (const Json* name = need(nameKey)) {
+            if (!name->is_string() || CanonicalDeviceName(kind, name->get<std::string>()).empty()) {
+                const char* what = kind == DeviceKind::Key ? "an SDL key name (Right, Space, J, ...)"
+                                   : kind == DeviceKind::Pad
+                                       ? "an SDL game-controller button (a, b, start, dpup, ...)"
+                                       : "an SDL game-controller axis (leftx, lefty, rightx, ...)";
+                Fail(JoinKey(where, nameKey),
+                     std::string("expected ") + what + ", got " + DescribeJson(*name));
+            }
+        }
+        if (kind == DeviceKind::Axis) {
+            double v = 0;
+            if (const Json* value = need("value");
+                value != nullptr && (!JsonReal(*value, true, v) || v < -1 || v > 1))
+                Fail(JoinKey(where, "value"), "expected a number from -1 to 1, got " + DescribeJson(*value));
+        } else if (const Json* action = need("action");
+                   action != nullptr && (!action->is_string() || (action->get<std::string>() != "down" &&
+                                                                  action->get<std::string>() != "up"))) {
+            Fail(JoinKey(where, "action"), "expected down or up, got " + DescribeJson(*action));
         }
     }
 

@@ -117,6 +117,19 @@ private:
             std::string label = d.contains("label") ? d["label"].get<std::string>()
                                                     : "snapshot " + std::to_string(snapshots.size() + 1);
             snapshots.push_back(Snapshot(rt_, label, script_.watch));
+        } else if (e.type == "key" || e.type == "pad" || e.type == "axis") {
+            // The same queue a real keyboard or pad feeds, read at the next input phase.
+            DeviceEvent ev;
+            ev.kind = e.type == "key"   ? DeviceKind::Key
+                      : e.type == "pad" ? DeviceKind::Pad
+                                        : DeviceKind::Axis;
+            const char* nameKey = e.type == "key" ? "key" : e.type == "pad" ? "button" : "axis";
+            ev.name = CanonicalDeviceName(ev.kind, d[nameKey].get<std::string>());
+            if (ev.kind == DeviceKind::Axis)
+                ev.value = d["value"].get<float>();
+            else
+                ev.down = d["action"].get<std::string>() == "down";
+            InjectDevice(rt_, ev);
         } else if (e.type == "app") {
             const std::string what = d["event"].get<std::string>();
             if (what == "pause")

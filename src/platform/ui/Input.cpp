@@ -3,6 +3,12 @@
 namespace engine {
 
 void InputSystem::OnInput() {
+    devices_.BeginFrame();
+    if (releaseAll_) devices_.ReleaseAll();
+    releaseAll_ = false;
+    auto deviceEvents = std::move(pendingDevices_);
+    pendingDevices_.clear();
+    for (const DeviceEvent& e : deviceEvents) devices_.Apply(e);
     auto events = std::move(pending_);
     pending_.clear();
     for (const PointerEvent& e : events) {

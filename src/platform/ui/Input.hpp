@@ -1,11 +1,13 @@
 #pragma once
-// Pointer events waiting for the next frame's input phase, whether they came from the window's
-// fingers and mouse or from a script, and the router that hands them to the UI.
+// Pointer, key and gamepad events waiting for the next frame's input phase, whether they came from
+// the window's devices or from a script; the router that hands pointers to the UI, and the state of
+// the keyboard and gamepads the game reads during the frame.
 
 #include <vector>
 
 #include "platform/host/Presentation.hpp"
 #include "platform/object/System.hpp"
+#include "platform/ui/InputDevices.hpp"
 #include "platform/ui/PointerRouter.hpp"
 
 namespace engine {
@@ -13,14 +15,21 @@ namespace engine {
 class InputSystem final : public System {
 public:
     void Queue(const PointerEvent& event) { pending_.push_back(event); }
+    void Queue(const DeviceEvent& event) { pendingDevices_.push_back(event); }
     void OnInput() override;
 
     [[nodiscard]] PointerRouter& Router() { return router_; }
+    [[nodiscard]] const InputDevices& Devices() const { return devices_; }
+    // Lets go of every key and button at the next input phase (the window lost the keyboard).
+    void ReleaseAllDevices() { releaseAll_ = true; }
     // Every event routed so far this run, in order (for reports and tests).
     [[nodiscard]] std::size_t RoutedCount() const { return routed_; }
 
 private:
     std::vector<PointerEvent> pending_;
+    std::vector<DeviceEvent> pendingDevices_;
+    InputDevices devices_;
+    bool releaseAll_ = false;
     PointerRouter router_;
     std::size_t routed_ = 0;
 };
