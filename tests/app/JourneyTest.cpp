@@ -134,7 +134,7 @@ TEST_F(Journey, TheRockCeilingOfLevelOneHoldsTheSilkLine) {
 
 TEST_F(Journey, LevelTwoCanBeRunToItsFinish) {
     // Started on its own, the level plays without the menu's level list and still ends at its finish.
-    const testing::Journey run = Play("level2_run.json");
+    const testing::Journey run = Play("levels/level_2.json");
     ASSERT_EQ(run.status, 0) << run.errors;
     const json& finish = Snapshot(run.report, "finish");
     EXPECT_EQ(finish["scene"], "Level 2");
@@ -175,6 +175,35 @@ TEST_F(Journey, AKeyboardPlayerRunsPausesWithEscAndResumesWithStartWithoutRunnin
     EXPECT_EQ(Component(resumed, "/Canvas/DisplayGamePause", "UIGroup")["alpha"], 0.0);
     EXPECT_NE(Component(resumed, "/Player", "PlayerManager")["playerState"], "Run");
     EXPECT_NEAR(x("later"), x("resumed"), 0.01f);
+}
+
+TEST_F(Journey, EveryShippedLevelIsFinishedFromItsOwnStartByPlayerInputAlone) {
+    // Each level of the project has levels/level_N.json: touches, button presses and keys only,
+    // from the level's own start on a fresh save, ending on the finish panel with a star at least.
+    std::ifstream projectFile(std::filesystem::path(SILKLINE_SOURCE_ASSETS) / "project.json");
+    const json project = json::parse(projectFile, nullptr, false);
+    ASSERT_TRUE(project.contains("scenes"));
+    const auto& scenes = project["scenes"];
+    ASSERT_GT(scenes.size(), 1u);
+    for (std::size_t n = 1; n < scenes.size(); ++n) {
+        const std::string name = "levels/level_" + std::to_string(n) + ".json";
+        SCOPED_TRACE(name);
+        const json script = ReadScript(name);
+        ASSERT_TRUE(script.is_object()) << "missing or not JSON";
+        EXPECT_EQ(script["scene"], scenes[n]["name"]);
+        for (const auto& e : script["events"]) {
+            EXPECT_NE(e["type"], "call") << e.dump();
+            EXPECT_NE(e["type"], "set") << e.dump();
+        }
+        testsupport::TempDir fresh;
+        const testing::Journey run = testing::RunJourneyBinary(script, {.dataDir = fresh.Path()});
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const json& end = run.report["final"];
+        EXPECT_EQ(end["gameStatus"], "Result");
+        const std::string panel = "/Canvas/DisplayGameResult/GameResultGameFinish";
+        EXPECT_EQ(Component(end, panel, "UIGroup")["alpha"], 1.0);
+        EXPECT_EQ(Component(end, panel + "/Panel/Star1", "UIImage")["sprite"], "sprites/ui/star_full.svg");
+    }
 }
 
 }  // namespace
