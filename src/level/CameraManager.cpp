@@ -26,6 +26,11 @@ void CameraManager::Place(float x, float y) {
 
 void CameraManager::OnBegin() {
     BehaviourSample::OnBegin();
+    if (!limitsRead) ReadLimits();
+}
+
+void CameraManager::ReadLimits() {
+    limitsRead = true;
     widthCamera = OrthographicSize();
     engine::GameObject* on = tfLimitOn.Get();
     engine::GameObject* below = tfLimitBelow.Get();
@@ -64,6 +69,12 @@ void CameraManager::OnBegin() {
 
 void CameraManager::OnLateFrame() {
     if (GameManager::gameStatus != GameStatus::Playing) return;
+    FrameHero();
+}
+
+void CameraManager::FrameHero() {
+    // The level may set the hero at the start before the camera has begun in the same frame.
+    if (!limitsRead) ReadLimits();
     PlayerManager* pm = PlayerManager::instance.Get();
     engine::Transform* player = pm != nullptr ? pm->PlayerTransform() : nullptr;
     if (player == nullptr) return;
@@ -81,6 +92,11 @@ void CameraManager::OnLateFrame() {
         y = localLimitOn - widthCamera;
     }
     Place(x, y);
+}
+
+CameraManager* CameraManager::OfMainCamera() {
+    engine::Camera* main = engine::Camera::Main();
+    return main != nullptr ? main->Object().GetComponent<CameraManager>() : nullptr;
 }
 
 void CameraManager::UpdateMainCamera(engine::Vec2 local) {

@@ -29,6 +29,11 @@ public:
     static constexpr float kSideMargin = 3.0f;
 
     void UpdateMainCamera(engine::Vec2 local);
+    // Puts the camera where play would put it for the hero as he stands now, whatever the status.
+    // The level calls it when it sets the hero at a checkpoint, so the intro and the screen after a
+    // continue show him there instead of the world's origin or the place where he died.
+    void FrameHero();
+    [[nodiscard]] static CameraManager* OfMainCamera();
     // Narrows the area to start at localLeft and puts the camera at its left end, half-way up.
     void UpdateLimitHorizontal(float localRight, float localLeft);
 
@@ -39,6 +44,8 @@ protected:
 
 private:
     [[nodiscard]] float OrthographicSize() const;
+    void ReadLimits();
+    bool limitsRead = false;
     void Place(float x, float y);
 };
 

@@ -1,5 +1,7 @@
 #include "level/GameLevelManager.hpp"
 
+#include "level/CameraManager.hpp"
+
 #include <algorithm>
 
 #include "core/Ads.hpp"
@@ -9,6 +11,7 @@
 #include "core/ReadOnlyFields.hpp"
 #include "game/GameManager.hpp"
 #include "game/Sound.hpp"
+#include "level/CameraManager.hpp"
 #include "level/LevelWarnings.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/GameObject.hpp"
@@ -138,6 +141,7 @@ void GameLevelManager::MovePlayerTo(const CheckPointSaveLoadData& checkPoint) {
     if (player == nullptr) return;
     const engine::Vec3 at = checkPoint.Object().transform.Position();
     player->SetPosition({at.x, at.y, 0});
+    if (CameraManager* camera = CameraManager::OfMainCamera()) camera->FrameHero();
 }
 
 void GameLevelManager::ShowPropertyNumbers() {

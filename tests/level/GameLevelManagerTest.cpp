@@ -4,10 +4,12 @@
 
 #include "../ui/ScreenFixture.hpp"
 #include "game/SoundManager.hpp"
+#include "level/CameraManager.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Presentation.hpp"
 #include "platform/host/PresentationParts.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/render/Camera.hpp"
 
 namespace silkline::testing {
 namespace {
@@ -142,6 +144,38 @@ TEST_F(LevelRules, TheHeroStartsOnTheStartAndComesBackAtTheLastCheckPointWithFul
     PlaySeconds(1.1);
     ASSERT_EQ(GameManager::gameStatus, GameStatus::Playing);
     EXPECT_EQ(HeroProperty().hpCurrent, HeroProperty().Hp);
+}
+
+TEST_F(LevelRules, TheCameraShowsTheHeroAtTheStartDuringTheIntroAndAtTheCheckPointAfterAContinue) {
+    BuildLevel({{Kind::Start, 20, 4}, {Kind::Save, 60, 6}, {Kind::Finish, 90}}, {},
+               [this](engine::SceneBuilder& b) {
+                   BuildScreens(b);
+                   engine::GameObject* on = b.Create("LimitOn");
+                   on->transform.SetPosition({100, 30, 0});
+                   engine::GameObject* below = b.Create("LimitBelow");
+                   below->transform.SetPosition({0, -10, 0});
+                   engine::GameObject* cam = b.Create("Main Camera");
+                   cam->AddComponent<engine::Camera>()->orthographicSize = 5;
+                   auto* follow = cam->AddComponent<CameraManager>();
+                   follow->tfLimitOn = on;
+                   follow->tfLimitBelow = below;
+               });
+    auto cameraAt = [this] { return rt->FindObject("/Main Camera")->transform.Position(); };
+    ComeFromMenu();
+    rt->Step();
+    // The intro is still running: the hero stands on the start and the camera already frames him.
+    ASSERT_NE(GameManager::gameStatus, GameStatus::Playing);
+    EXPECT_EQ(cameraAt(), engine::Vec3(22.5f, 4, -10));
+    Intro().HideDisplayLevelGame();
+
+    Level().UpdateResourceCheckPoint(&CheckPoint(1));
+    Hero().transform.SetPosition({75, -8, 0});
+    rt->Step();
+    Level().PlayerDie();
+    Lose().EventButtonPlay();
+    // The lives screen after a continue shows the checkpoint, not the place of death.
+    ASSERT_EQ(GameManager::gameStatus, GameStatus::Result);
+    EXPECT_EQ(cameraAt(), engine::Vec3(62.5f, 6, -10));
 }
 
 TEST_F(LevelRules, ALifePickupRaisesTheLivesPastTheStartWithoutLimit) {
