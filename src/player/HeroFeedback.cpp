@@ -1,0 +1,103 @@
+#include "player/HeroFeedback.hpp"
+
+#include <cmath>
+
+#include "core/PuffEffect.hpp"
+#include "game/GameManager.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/scene/TypeBuilder.hpp"
+#include "player/PlayerCheckPointManager.hpp"
+#include "player/PlayerManager.hpp"
+#include "player/PlayerProperty.hpp"
+
+namespace silkline {
+
+void HeroFeedback::OnBegin() {
+    BehaviourSample::OnBegin();
+    sensing_ = Object().GetComponent<PlayerCheckPointManager>();
+    property_ = Object().GetComponent<PlayerProperty>();
+    facingY_ = GetTransform().EulerAngles().y;
+}
+
+void HeroFeedback::OnFrame() {
+    const float dt = engine::Runtime::Get().time.deltaTime;
+    UpdateFlash(dt);
+    const PlayerManager* hub = PlayerManager::instance.Get();
+    const bool alive = hub == nullptr || hub->playerState != PlayerState::Died;
+    const PlayerProperty* property = property_.Get();
+    if (property != nullptr) {
+        // A drop in health seen during play is a hit; a refill (a health pack, a new life) is not.
+        if (lastHp_ >= 0 && property->hpCurrent < lastHp_ && GameManager::gameStatus == GameStatus::Playing) {
+            StartFlash();
+        }
+        lastHp_ = property->hpCurrent;
+    }
+    if (GameManager::gameStatus != GameStatus::Playing || !alive) {
+        // A restart or a pause is not a fall: the next landing starts counting afresh.
+        timeInAir_ = 0;
+        wasGrounded_ = true;
+        facingY_ = GetTransform().EulerAngles().y;
+        return;
+    }
+    const PlayerCheckPointManager* sensing = sensing_.Get();
+    const bool grounded = sensing == nullptr || sensing->isCheckDirectionBelow;
+    const engine::Vec3 at = GetTransform().Position();
+    const engine::Vec2 feet{at.x, at.y + feetOffsetY};
+    if (grounded) {
+        if (!wasGrounded_ && timeInAir_ >= timeAirForLanding) Land(feet);
+        timeInAir_ = 0;
+    } else {
+        timeInAir_ += dt;
+    }
+    wasGrounded_ = grounded;
+    const float facing = GetTransform().EulerAngles().y;
+    if (std::fabs(facing - facingY_) > 1.0f) {
+        // The dust flies out behind him, against the new way he runs.
+        const float behind = std::fabs(facing) > 90.0f ? 1.0f : -1.0f;
+        if (grounded) {
+            if (PuffEffect* puff = dustTurn.Get()) puff->Play(feet, behind);
+        }
+        facingY_ = facing;
+    }
+}
+
+void HeroFeedback::Land(engine::Vec2 at) {
+    sound::PlaySFX(aCLand);
+    if (PuffEffect* puff = dustLand.Get()) puff->Play(at);
+}
+
+void HeroFeedback::StartFlash() {
+    auto* sprite = Object().GetComponent<engine::SpriteRenderer>();
+    if (sprite == nullptr) return;
+    if (!engine::Runtime::Get().prefs().GetInt(kPrefFlashes, 1)) return;
+    if (flashLeft_ <= 0) colorBeforeFlash_ = sprite->color;
+    flashLeft_ = timeFlash;
+}
+
+void HeroFeedback::UpdateFlash(float dt) {
+    if (flashLeft_ <= 0) return;
+    auto* sprite = Object().GetComponent<engine::SpriteRenderer>();
+    if (sprite == nullptr) return;
+    flashLeft_ -= dt;
+    if (flashLeft_ <= 0) {
+        sprite->color = colorBeforeFlash_;
+        return;
+    }
+    const float half = timeFlashHalf > 0 ? timeFlashHalf : 0.06f;
+    const bool bright = static_cast<int>((timeFlash - flashLeft_) / half) % 2 == 0;
+    sprite->color = bright ? colorFlash : colorBeforeFlash_;
+}
+
+SILKLINE_COMPONENT(HeroFeedback) {
+    SILKLINE_FIELD(aCLand);
+    SILKLINE_FIELD(dustLand);
+    SILKLINE_FIELD(dustTurn);
+    SILKLINE_FIELD(timeAirForLanding);
+    SILKLINE_FIELD(feetOffsetY);
+    SILKLINE_FIELD(timeFlash);
+    SILKLINE_FIELD(timeFlashHalf);
+    SILKLINE_FIELD(colorFlash);
+}
+
+}  // namespace silkline

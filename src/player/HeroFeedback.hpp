@@ -1,0 +1,53 @@
+#pragma once
+// What the player feels of the hero's body without it changing any rule: a thud and a puff of dust
+// when he lands after a real fall, a smaller puff when he turns on the ground, and a blink when a
+// hit takes health. It only watches the hero (his sensing, facing and health) and never moves him,
+// so the rules of motion and damage read the same with or without it.
+
+#include "core/BehaviourSample.hpp"
+#include "game/Sound.hpp"
+#include "platform/base/Math.hpp"
+#include "platform/object/Handle.hpp"
+
+namespace silkline {
+
+class PuffEffect;
+class PlayerCheckPointManager;
+class PlayerProperty;
+
+class HeroFeedback final : public BehaviourSample {
+public:
+    SoundClipRef aCLand;
+    engine::Handle<PuffEffect> dustLand;
+    engine::Handle<PuffEffect> dustTurn;
+    // A landing counts after this long in the air, so running over a bump makes no thud.
+    float timeAirForLanding = 0.3f;
+    // How far below the hero's origin his feet are, where the dust starts.
+    float feetOffsetY = -1.0f;
+    // The blink after a hit: its length, how fast it alternates, and the tint of its bright half.
+    float timeFlash = 0.4f;
+    float timeFlashHalf = 0.06f;
+    engine::Color colorFlash{1.0f, 0.45f, 0.45f, 1.0f};
+
+    // The preference that turns flashes off for players who need it (1 on, 0 off; on when unset).
+    static constexpr const char* kPrefFlashes = "settingFlashes";
+
+protected:
+    void OnBegin() override;
+    void OnFrame() override;
+
+private:
+    void Land(engine::Vec2 at);
+    void StartFlash();
+    void UpdateFlash(float dt);
+    engine::Handle<PlayerCheckPointManager> sensing_;
+    engine::Handle<PlayerProperty> property_;
+    float timeInAir_ = 0;
+    bool wasGrounded_ = true;
+    float facingY_ = 0;
+    float lastHp_ = -1;
+    float flashLeft_ = 0;
+    engine::Color colorBeforeFlash_ = engine::Color::White();
+};
+
+}  // namespace silkline
