@@ -1,11 +1,13 @@
 #include "ui/GameResultGameFinish.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Panels.hpp"
 #include "game/GameManager.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
+#include "platform/ui/UIRect.hpp"
 #include "ui/ResultButtons.hpp"
 #include "ui/ScreenText.hpp"
 
@@ -21,6 +23,11 @@ std::string WholePart(float value) {
 
 void GameResultGameFinish::OnCreate() {
     canvasGroup = Object().GetComponent<engine::UIGroup>();
+    engine::UIImage* stars[] = {imageStar_1.Get(), imageStar_2.Get(), imageStar_3.Get()};
+    for (int i = 0; i < 3; ++i) {
+        if (auto* rect = stars[i] != nullptr ? stars[i]->Object().GetComponent<engine::UIRect>() : nullptr)
+            starSize_[i] = rect->size;
+    }
     Hide();
 }
 
@@ -34,6 +41,10 @@ void GameResultGameFinish::ShowDisplayGameFinish(std::int32_t point, std::int32_
     if (auto* t = textPoint.Get()) t->text = "0";
     isEffect = true;
     pointCurrent = 0;
+    hundredsTicked_ = 0;
+    starsPopped_ = 0;
+    timeStar_ = 0;
+    starsEarned_ = std::clamp<std::int32_t>(star, 0, 3);
     pointMax = static_cast<float>(point);
     if (auto* t = textCoin.Get()) {
         const GameManager* gm = GameManager::instance.Get();
@@ -50,9 +61,39 @@ void GameResultGameFinish::OnPhysicsStep() {
     if (!isEffect || GameManager::gameStatus != GameStatus::Result) return;
     pointCurrent += engine::Runtime::Get().time.fixedDeltaTime * speedEffect * 100.0f;
     if (auto* t = textPoint.Get()) t->text = WholePart(pointCurrent);
+    const auto hundreds = static_cast<std::int32_t>(std::min(pointCurrent, pointMax) / 100.0f);
+    if (hundreds > hundredsTicked_) {
+        hundredsTicked_ = hundreds;
+        sound::PlaySFX(aCCountTick);
+    }
     if (pointCurrent >= pointMax) {
         if (auto* t = textPoint.Get()) t->text = WholePart(pointMax);
         isEffect = false;
+    }
+}
+
+void GameResultGameFinish::OnFrame() {
+    if (GameManager::gameStatus != GameStatus::Result) return;
+    PopStars(engine::Runtime::Get().time.deltaTime);
+}
+
+void GameResultGameFinish::PopStars(float dt) {
+    engine::UIImage* stars[] = {imageStar_1.Get(), imageStar_2.Get(), imageStar_3.Get()};
+    // Stars wait for the count to end, then pop one after another, each with its chime.
+    if (!isEffect && starsPopped_ < starsEarned_) {
+        timeStar_ += dt;
+        if (starsPopped_ == 0 || timeStar_ >= timeBetweenStars) {
+            timeStar_ = 0;
+            ++starsPopped_;
+            sound::PlaySFX(aCStar);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* rect = stars[i] != nullptr ? stars[i]->Object().GetComponent<engine::UIRect>() : nullptr;
+        if (rect == nullptr) continue;
+        float grow = 1;
+        if (i == starsPopped_ - 1 && timeStar_ < 0.2f) grow = 1.0f + 0.35f * (1.0f - timeStar_ / 0.2f);
+        rect->size = starSize_[i] * grow;
     }
 }
 
@@ -80,6 +121,9 @@ SILKLINE_COMPONENT(GameResultGameFinish) {
     SILKLINE_RUNTIME(pointCurrent);
     SILKLINE_RUNTIME(pointMax);
     SILKLINE_RUNTIME(canvasGroup);
+    SILKLINE_FIELD(aCCountTick);
+    SILKLINE_FIELD(aCStar);
+    SILKLINE_FIELD(timeBetweenStars);
     SILKLINE_METHOD(EventButtonHome);
     SILKLINE_METHOD(EventButtonResetLevel);
     SILKLINE_METHOD(EventButtonNextLevel);

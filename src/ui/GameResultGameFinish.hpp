@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "core/BehaviourSample.hpp"
+#include "game/Sound.hpp"
+#include "platform/base/Math.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/render/Sprite.hpp"
@@ -30,6 +32,11 @@ public:
     float pointCurrent = 0;
     float pointMax = 0;
     engine::Handle<engine::UIGroup> canvasGroup;
+    // The panel's own sounds: a tick as every hundred points are counted, a chime as each earned
+    // star pops once the count is done.
+    SoundClipRef aCCountTick;
+    SoundClipRef aCStar;
+    float timeBetweenStars = 0.3f;
 
     void ShowDisplayGameFinish(std::int32_t point, std::int32_t star);
     void Hide();
@@ -40,6 +47,16 @@ public:
 protected:
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void OnFrame() override;
+
+private:
+    void PopStars(float dt);
+    std::int32_t hundredsTicked_ = 0;
+    std::int32_t starsEarned_ = 0;
+    std::int32_t starsPopped_ = 0;
+    float timeStar_ = 0;
+    // Each star's size as the panel was built, grown and settled back as it pops.
+    engine::Vec2 starSize_[3]{};
 };
 
 }  // namespace silkline

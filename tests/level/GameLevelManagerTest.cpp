@@ -407,5 +407,21 @@ TEST_F(LevelSound, TheMusicPlaysThroughEachAttemptAndGivesWayToTheJingleOfItsEnd
     EXPECT_EQ(Effects(), Strings{"sounds/finish.wav"});
 }
 
+TEST_F(LevelSound, TheFinishPanelTicksAsItCountsThenChimesOnceForEachStarEarned) {
+    BuildLevelWithSound();
+    Finish().aCCountTick = Sound("sounds/tick.wav");
+    Finish().aCStar = Sound("sounds/star.wav");
+    ComeFromMenu();
+    PlayIntroToTheEnd();
+    Level().AddPoint(1250);  // two stars
+    Level().GameFinish();
+    EXPECT_EQ(Effects(), Strings{"sounds/finish.wav"});
+    PlaySeconds(4);
+    Strings expected(12, "sounds/tick.wav");
+    expected.insert(expected.end(), 2, "sounds/star.wav");
+    EXPECT_EQ(Effects(), expected);
+    EXPECT_EQ(TextAt("/Canvas/Result/Finish/Point"), "1250");
+}
+
 }  // namespace
 }  // namespace silkline::testing
