@@ -3,6 +3,7 @@
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
+#include "platform/ui/UIButton.hpp"
 
 namespace silkline {
 
@@ -19,6 +20,10 @@ void SoundManager::OnCreate() {
     music->loop = true;
     aSBackGround = music;
     aSFX = Object().AddComponent<engine::AudioSource>();
+
+    engine::UIButton::eventClick.Subscribe(this, [this](const engine::UIButton& button) {
+        if (button.clickSound && instance.Get() == this) PlaySFX(aCButtonClick);
+    });
 
     const auto& prefs = engine::Runtime::Get().prefs();
     isSoundBG = prefs.GetInt(kSoundBG, 1) == 1;
@@ -64,6 +69,7 @@ SILKLINE_COMPONENT(SoundManager) {
     SILKLINE_RUNTIME(isSoundFX);
     SILKLINE_RUNTIME(aSBackGround);
     SILKLINE_RUNTIME(aSFX);
+    SILKLINE_FIELD(aCButtonClick);
     SILKLINE_METHOD(SetSoundBG);
     SILKLINE_METHOD(SetSoundFX);
 }

@@ -22,6 +22,8 @@ public:
     bool isSoundFX = true;
     engine::Handle<engine::AudioSource> aSBackGround;
     engine::Handle<engine::AudioSource> aSFX;
+    // Heard on every button press, on the effects channel (buttons with their own sound excepted).
+    SoundClipRef aCButtonClick;
 
     // Replaces the music. With music switched off the clip is assigned but stays silent until a
     // later call while it is on; none clears the channel.

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Presentation.hpp"
 #include "platform/host/PresentationParts.hpp"
+#include "platform/ui/UIButton.hpp"
 
 namespace silkline {
 namespace {
@@ -95,6 +96,25 @@ TEST_F(Sound, SwitchesComeFromThePreferences) {
         EXPECT_EQ(Music().volume, 1.0f);
         EXPECT_EQ(Effects().volume, 1.0f);
     }
+}
+
+TEST_F(Sound, EveryButtonClicksUnlessItHasItsOwnSound) {
+    Start()->aCButtonClick = Clip("sounds/click.wav");
+    // Any target with an operation will do: the sound manager's own switch.
+    auto* plain = rt->CreateObject("Pause")->AddComponent<engine::UIButton>();
+    plain->target = sound;
+    plain->method = "SetSoundBG";
+    plain->argument.value = true;
+    auto* own = rt->CreateObject("Level 1")->AddComponent<engine::UIButton>();
+    own->target = sound;
+    own->method = "SetSoundBG";
+    own->argument.value = true;
+    own->clickSound = false;
+
+    ASSERT_TRUE(plain->Click());
+    ASSERT_TRUE(own->Click());
+    ASSERT_EQ(Plays("fx").size(), 1u);
+    EXPECT_EQ(Plays("fx")[0].clip, "sounds/click.wav");
 }
 
 TEST_F(Sound, MusicAndItsSwitch) {

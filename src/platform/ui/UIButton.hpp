@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/object/Component.hpp"
+#include "platform/object/Event.hpp"
 #include "platform/object/Handle.hpp"
 #include "platform/scene/FieldTraits.hpp"
 
@@ -30,9 +31,15 @@ struct FieldTraits<ButtonArgument> {
 
 class UIButton final : public Component {
 public:
+    // Raised for every press, just before the bound operation runs (which may leave the scene), so
+    // the game can answer every button alike: a click sound.
+    static inline Event<const UIButton&> eventClick;
+
     Handle<Component> target;
     std::string method;
     ButtonArgument argument;
+    // False for a button that makes its own sound when pressed, so it is not heard twice.
+    bool clickSound = true;
 
     // Calls the bound operation now. False (and a log line naming the button, also put in error
     // when given) when the target is gone or the operation is unknown or refuses the argument.
