@@ -124,6 +124,7 @@ void GameLevelManager::OnBegin() {
 engine::Routine GameLevelManager::WaitLoadCheckPointStart() {
     while (GameManager::gameStatus != GameStatus::MenuLevel) co_await engine::WaitFrame{};
     pointGame = 0;
+    goldEarnedInLevel = 0;
     lifePlayerCurrent = numberLifeInLevel;
     localCheckPoint = 0;
     if (listCheckPoint.empty() || listCheckPoint.front().IsEmpty()) {
@@ -167,6 +168,7 @@ void GameLevelManager::PlusCoin(std::int32_t gold) {
     GameManager* gm = GameManager::instance.Get();
     if (gm == nullptr) return;
     gm->PlusGold(gold);
+    if (gold > 0) goldEarnedInLevel += gold;
     hud::ShowGold(gm->GetGold());
 }
 
@@ -271,6 +273,7 @@ void GameLevelManager::LoadCheckPoint() {
 void GameLevelManager::LoadCheckPointStart() {
     localCheckPoint = 0;
     pointGame = 0;
+    goldEarnedInLevel = 0;
     lifePlayerCurrent = numberLifeInLevel;
     if (listCheckPoint.empty() || listCheckPoint.front().IsEmpty()) return;
     CheckPointSaveLoadData* start = listCheckPoint.front().Get();
@@ -286,6 +289,7 @@ SILKLINE_COMPONENT(GameLevelManager) {
     SILKLINE_RUNTIME(listCheckPoint);
     SILKLINE_RUNTIME(localCheckPoint);
     SILKLINE_RUNTIME(pointGame);
+    SILKLINE_RUNTIME(goldEarnedInLevel);
     SILKLINE_FIELD(pointOneStar);
     SILKLINE_FIELD(pointTwoStar);
     SILKLINE_FIELD(coinRewardOneStar);

@@ -30,6 +30,9 @@ public:
     std::vector<engine::Handle<CheckPointSaveLoadData>> listCheckPoint;
     std::int32_t localCheckPoint = 0;
     std::int32_t pointGame = 0;
+    // Gold taken and earned since the level began (pickups and the finish reward, through any
+    // number of lives): the finish panel shows it beside the total owned.
+    std::int32_t goldEarnedInLevel = 0;
     std::int32_t pointOneStar = 0;
     std::int32_t pointTwoStar = 0;
     std::int32_t coinRewardOneStar = 0;

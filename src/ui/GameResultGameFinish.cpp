@@ -5,6 +5,7 @@
 
 #include "core/Panels.hpp"
 #include "game/GameManager.hpp"
+#include "level/GameLevelManager.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/UIRect.hpp"
@@ -49,6 +50,10 @@ void GameResultGameFinish::ShowDisplayGameFinish(std::int32_t point, std::int32_
     if (auto* t = textCoin.Get()) {
         const GameManager* gm = GameManager::instance.Get();
         t->text = ui::Decimal(gm != nullptr ? gm->GetGold() : 0);
+    }
+    if (auto* t = textCoinEarned.Get()) {
+        const GameLevelManager* level = GameLevelManager::instance.Get();
+        t->text = "+" + ui::Decimal(level != nullptr ? level->goldEarnedInLevel : 0);
     }
     if (star < 0 || star > 3) return;  // an unknown count leaves the pictures as they were
     engine::UIImage* stars[] = {imageStar_1.Get(), imageStar_2.Get(), imageStar_3.Get()};
@@ -111,6 +116,7 @@ SILKLINE_COMPONENT(GameResultGameFinish) {
     SILKLINE_FIELD(speedEffect);
     SILKLINE_FIELD(textPoint);
     SILKLINE_FIELD(textCoin);
+    SILKLINE_FIELD(textCoinEarned);
     SILKLINE_FIELD(imageStar_1);
     SILKLINE_FIELD(imageStar_2);
     SILKLINE_FIELD(imageStar_3);

@@ -22,6 +22,8 @@ public:
     float speedEffect = 5;
     engine::Handle<engine::UIText> textPoint;
     engine::Handle<engine::UIText> textCoin;
+    // The gold this level brought ("+30"), shown beside the total owned.
+    engine::Handle<engine::UIText> textCoinEarned;
     engine::Handle<engine::UIImage> imageStar_1;
     engine::Handle<engine::UIImage> imageStar_2;
     engine::Handle<engine::UIImage> imageStar_3;

@@ -236,6 +236,23 @@ TEST_F(LevelRules, GoldCollectedStaysOwnedAfterGameOver) {
     EXPECT_EQ(Game().GetGold(), before + 7);
 }
 
+TEST_F(LevelRules, TheGoldEarnedInALevelCountsPickupsAndRewardThroughDeathsAndNotSpending) {
+    BuildLevelWithScreens(kSimpleLevel);
+    ComeFromMenu();
+    PlayIntroToTheEnd();
+    Level().PlusCoin(7);
+    Level().PlayerDie();
+    Lose().EventButtonPlay();
+    PlaySeconds(1.1);
+    Level().PlusCoin(3);
+    Level().LossCoin(5);
+    EXPECT_EQ(Level().goldEarnedInLevel, 10);
+    Level().GameFinish();  // no points: one star, 10 gold
+    EXPECT_EQ(Level().goldEarnedInLevel, 20);
+    Level().LoadCheckPointStart();
+    EXPECT_EQ(Level().goldEarnedInLevel, 0);
+}
+
 struct StarCase {
     int points;
     int stars;

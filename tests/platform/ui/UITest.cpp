@@ -5,6 +5,7 @@
 #include "platform/scene/SceneFile.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/PointerRouter.hpp"
+#include "platform/ui/UIRow.hpp"
 #include "support/UITestScene.hpp"
 
 using namespace engine;
@@ -85,6 +86,40 @@ TEST(UILayout, NestedRectanglesLayOutAgainstTheirParents) {
     GameObject* plain = s.rt->CreateObject("Plain", inner);
     EXPECT_EQ(RectOf(*plain), RectOf(*inner));
     EXPECT_EQ(RectOf(*s.canvas), (CanvasRect{{0, 0}, {1280, 720}}));
+}
+
+TEST(UILayout, ARowCentresItsActiveItemsAndClosesTheGapOfAHiddenOne) {
+    struct Case {
+        const char* what;
+        std::vector<bool> active;
+        std::vector<float> xs;  // of the active items, in list order
+    };
+    const Case cases[] = {
+        {"all three", {true, true, true}, {-200, 0, 200}},
+        {"the last hidden", {true, true, false}, {-100, 100}},
+        {"the middle hidden", {true, false, true}, {-100, 100}},
+        {"one alone stands in the middle", {false, true, false}, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen s;
+        GameObject* panel = s.Panel("Panel", {0, 0}, {800, 400});
+        auto* row = panel->AddComponent<UIRow>();
+        std::vector<GameObject*> buttons;
+        for (std::size_t i = 0; i < c.active.size(); ++i) {
+            GameObject* b = s.Panel("Button" + std::to_string(i), {0, -100}, {128, 128}, panel);
+            b->SetActive(c.active[i]);
+            row->items.emplace_back(b);
+            buttons.push_back(b);
+        }
+        s.rt->Step();
+        std::vector<float> xs;
+        for (GameObject* b : buttons) {
+            if (b->ActiveSelf()) xs.push_back(b->GetComponent<UIRect>()->position.x);
+            EXPECT_EQ(b->GetComponent<UIRect>()->position.y, -100);
+        }
+        EXPECT_EQ(xs, c.xs);
+    }
 }
 
 TEST(UIGroups, AlphaMultipliesDownAndAHiddenParentHidesItsChildren) {

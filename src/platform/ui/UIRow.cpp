@@ -1,0 +1,32 @@
+#include "platform/ui/UIRow.hpp"
+
+#include "platform/scene/TypeBuilder.hpp"
+#include "platform/ui/UIRect.hpp"
+
+namespace engine {
+
+void UIRow::Arrange() {
+    std::vector<UIRect*> shown;
+    for (const Handle<GameObject>& h : items) {
+        GameObject* o = h.Get();
+        if (o == nullptr || !o->ActiveSelf()) continue;
+        if (auto* rect = o->GetComponent<UIRect>()) shown.push_back(rect);
+    }
+    const float middle = (static_cast<float>(shown.size()) - 1) * 0.5f;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->position.x = centreX + (static_cast<float>(i) - middle) * spacing;
+    }
+}
+
+void UIRow::OnLateFrame() {
+    Arrange();
+}
+
+SILKLINE_COMPONENT(UIRow) {
+    SILKLINE_FIELD(items);
+    SILKLINE_FIELD(spacing);
+    SILKLINE_FIELD(centreX);
+    SILKLINE_METHOD(Arrange);
+}
+
+}  // namespace engine
