@@ -13,11 +13,15 @@ namespace silkline {
 
 void EffectItemsEnergy::StartEffectItemsEnergy(float time) {
     hero::StartEffectTimer(time, timeEffect, timeEffectCurrent);
+    hero::ShowEffectTimeLeft(Object(), timeEffect, timeEffectCurrent);
 }
 
 void EffectItemsEnergy::OnPhysicsStep() {
     BehaviourSample::OnPhysicsStep();
-    if (!hero::StepEffectTimer(isEffect, timeEffect, timeEffectCurrent)) return;
+    if (!hero::StepEffectTimer(isEffect, timeEffect, timeEffectCurrent)) {
+        if (isEffect) hero::ShowEffectTimeLeft(Object(), timeEffect, timeEffectCurrent);
+        return;
+    }
     if (PlayerManager* pm = PlayerManager::instance.Get()) {
         if (PlayerProperty* property = pm->playerProperty.Get().Get()) property->StopEffectItemsEnergy();
     }

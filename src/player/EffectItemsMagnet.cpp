@@ -1,8 +1,6 @@
 #include "player/EffectItemsMagnet.hpp"
 
-#include <initializer_list>
-#include <string_view>
-
+#include "core/IItemsAttracted.hpp"
 #include "game/GameManager.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
@@ -16,31 +14,30 @@ namespace silkline {
 
 void EffectItemsMagnet::StartEffectItemsMagnet(float time, float radius) {
     hero::StartEffectTimer(time, timeEffect, timeEffectCurrent);
+    hero::ShowEffectTimeLeft(Object(), timeEffect, timeEffectCurrent);
     listObjEffect.clear();
     GetTransform().SetLocalScale({radius, radius, 0});
 }
 
 namespace {
 
-bool HasKind(const engine::GameObject& object, std::initializer_list<std::string_view> kinds) {
+const IItemsAttracted* AttractedOf(const engine::GameObject& object) {
     for (const auto& c : object.Components()) {
         if (c->IsDestroyed()) continue;
-        const std::string_view name = c->TypeName();
-        for (std::string_view k : kinds) {
-            if (name == k) return true;
-        }
+        if (const auto* item = dynamic_cast<const IItemsAttracted*>(c.get())) return item;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
 
 bool EffectItemsMagnet::IsAttracted(const engine::GameObject& object) {
-    return HasKind(object, {"ItemsCoin", "ItemsEnergy", "ItemsRecoverHp", "ItemsShield"});
+    return AttractedOf(object) != nullptr;
 }
 
 bool EffectItemsMagnet::IsCoin(const engine::GameObject& object) {
-    return HasKind(object, {"ItemsCoin"});
+    const IItemsAttracted* item = AttractedOf(object);
+    return item != nullptr && item->IsReleasedOutsideMagnet();
 }
 
 void EffectItemsMagnet::Pull(engine::GameObject& item) const {
@@ -74,8 +71,11 @@ void EffectItemsMagnet::OnOverlapExit(engine::Collider& other) {
 void EffectItemsMagnet::OnPhysicsStep() {
     BehaviourSample::OnPhysicsStep();
     PlayerManager* pm = PlayerManager::instance.Get();
-    if (hero::StepEffectTimer(isEffect, timeEffect, timeEffectCurrent) && pm != nullptr) {
-        if (PlayerProperty* property = pm->playerProperty.Get().Get()) property->StopEffectItemsMagnet();
+    if (hero::StepEffectTimer(isEffect, timeEffect, timeEffectCurrent)) {
+        if (PlayerProperty* property = pm != nullptr ? pm->playerProperty.Get().Get() : nullptr)
+            property->StopEffectItemsMagnet();
+    } else if (isEffect) {
+        hero::ShowEffectTimeLeft(Object(), timeEffect, timeEffectCurrent);
     }
     // Pulled pickups keep coming even in the step the magnet ran out; the level stands still
     // outside play.

@@ -20,8 +20,8 @@ public:
     // The area grows with the radius: the object is scaled to (radius, radius, 0).
     void StartEffectItemsMagnet(float time, float radius);
 
-    // Coins, energy, health and shields come to the magnet; lives and magnets do not. Pickups are
-    // known by their registered kinds.
+    // Coins, energy, health and shields come to the magnet; lives and magnets do not. A pickup
+    // that comes answers IItemsAttracted; coins are the ones it lets go outside its area.
     [[nodiscard]] static bool IsAttracted(const engine::GameObject& object);
     [[nodiscard]] static bool IsCoin(const engine::GameObject& object);
 

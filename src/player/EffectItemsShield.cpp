@@ -9,11 +9,15 @@ namespace silkline {
 
 void EffectItemsShield::StartEffectItemsShield(float time) {
     hero::StartEffectTimer(time, timeEffect, timeEffectCurrent);
+    hero::ShowEffectTimeLeft(Object(), timeEffect, timeEffectCurrent);
 }
 
 void EffectItemsShield::OnPhysicsStep() {
     BehaviourSample::OnPhysicsStep();
-    if (!hero::StepEffectTimer(isEffect, timeEffect, timeEffectCurrent)) return;
+    if (!hero::StepEffectTimer(isEffect, timeEffect, timeEffectCurrent)) {
+        if (isEffect) hero::ShowEffectTimeLeft(Object(), timeEffect, timeEffectCurrent);
+        return;
+    }
     if (PlayerManager* pm = PlayerManager::instance.Get()) {
         if (PlayerProperty* property = pm->playerProperty.Get().Get()) property->StopEffectShield();
     }

@@ -86,8 +86,15 @@ TEST_F(Journey, LevelOneFromTheMenuToTheFinishUnlocksLevelTwoAndKeepsItInTheSave
     EXPECT_EQ(Component(finish, panel + "/Panel/Star1", "UIImage")["sprite"], "sprites/ui/star_full.svg");
     EXPECT_EQ(Component(finish, panel + "/Panel/Star2", "UIImage")["sprite"], "sprites/ui/star_empty.svg");
     EXPECT_EQ(Component(finish, panel + "/Panel/Star3", "UIImage")["sprite"], "sprites/ui/star_empty.svg");
-    const int reward = level["coinRewardOneStar"].get<int>();
-    EXPECT_GT(reward, 0);
+    // The gold is the fresh save's 10, the coins picked up on the way and the one-star reward.
+    int coins = 0;
+    for (const auto& [path, object] : finish["objects"].items()) {
+        if (object["components"].contains("ItemsCoin") && !object["active"].get<bool>())
+            coins += object["components"]["ItemsCoin"]["coin"].get<int>();
+    }
+    EXPECT_GT(coins, 0) << "the run takes the coins along the path";
+    const int reward = level["coinRewardOneStar"].get<int>() + coins;
+    EXPECT_GT(reward, coins);
     EXPECT_EQ(Component(finish, panel + "/Panel/Gold/Text", "UIText")["text"], std::to_string(10 + reward));
     EXPECT_TRUE(finish["objects"][panel + "/Panel/ButtonNextLevel"]["active"].get<bool>());
 
@@ -139,7 +146,8 @@ TEST_F(Journey, LevelTwoCanBeRunToItsFinish) {
     const json& finish = Snapshot(run.report, "finish");
     EXPECT_EQ(finish["scene"], "Level 2");
     EXPECT_EQ(finish["gameStatus"], "Result");
-    EXPECT_EQ(Component(finish, "/Level", "GameLevelManager")["lifePlayerCurrent"], 3);
+    // Three lives and the heart found on the way.
+    EXPECT_EQ(Component(finish, "/Level", "GameLevelManager")["lifePlayerCurrent"], 4);
     EXPECT_EQ(Component(finish, "/Canvas/DisplayGameResult/GameResultGameFinish", "UIGroup")["alpha"], 1.0);
 }
 

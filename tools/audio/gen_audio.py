@@ -299,6 +299,22 @@ def make_sounds():
     S("shield", mix(sh, notes_track(0.7, [(0.2, 0.2, "A6"), (0.32, 0.2, "E7")], "bell", 0.2)), peak=0.6)
     # Count tick: the lightest tick, repeated fast while a score counts up.
     S("count_tick", sweep(0.03, 2200, 2000, math.sin, decay(160), 0.6), peak=0.4)
+    # Health pack: a warm rising pair of chords, the courier catching breath.
+    S("heal", mix(notes_track(0.8, [(0, 0.18, "E5"), (0, 0.18, "G#5"), (0.16, 0.4, "B5"), (0.16, 0.4, "E6")],
+                              "pad", 0.3),
+                  notes_track(0.8, [(0.16, 0.3, "E7")], "bell", 0.12)), peak=0.6)
+    # Energy orb: a buzzing charge-up that crackles at the top.
+    S("energy", mix(sweep(0.5, 180, 900, soft_square, lambda t, d: math.sin(math.pi * t / d) ** 0.7, 0.35, 0.5),
+                    noise(0.5, 11, lambda t, d: (t / d) ** 2 * (1 - t / d) * 3, smooth=0.3, vol=0.3)), peak=0.6)
+    # Magnet orb: two wobbling tones pulling together.
+    S("magnet", mix(sweep(0.55, 300, 600, math.sin, lambda t, d: (1 - t / d) * (0.6 + 0.4 * math.sin(TAU * 11 * t)),
+                          0.4, 0.8),
+                    sweep(0.55, 900, 600, math.sin, lambda t, d: (1 - t / d) * min(1, t / 0.02), 0.3, 0.8)),
+      peak=0.6)
+    # Item box: a wooden crack and clattering splinters.
+    S("box_break", mix(noise(0.08, 12, decay(45), smooth=0.2, vol=0.9),
+                       sweep(0.12, 220, 90, triangle, decay(30), 0.6),
+                       [0.0] * int(0.07 * RATE) + noise(0.25, 13, decay(18), smooth=0.55, vol=0.35)), peak=0.7)
 
     # Finish: a short fanfare for a delivered level.
     fin = Track(2.6)

@@ -1,0 +1,39 @@
+#include "items/ItemsPickup.hpp"
+
+#include "game/GameManager.hpp"
+#include "platform/object/Runtime.hpp"
+#include "platform/physics/Collider.hpp"
+#include "player/PlayerManager.hpp"
+
+namespace silkline {
+
+engine::GameObject* ItemsPickup::SpawnPickup(const engine::GameObject& pickupTemplate,
+                                             engine::Vec3 position) {
+    position.z = 0;
+    return engine::Runtime::Get().Spawn(pickupTemplate, position, engine::Quat{});
+}
+
+void ItemsPickup::OnCreate() {
+    localPositionStart_ = GetTransform().LocalPosition();
+}
+
+void ItemsPickup::ResetObject() {
+    GetTransform().SetLocalPosition(localPositionStart_);
+    Object().SetActive(true);
+}
+
+void ItemsPickup::TakeBy(engine::Collider& other) {
+    if (isTaken_ || GameManager::gameStatus != GameStatus::Playing) return;
+    if (PlayerManager::CheckBodyPartPlayerCollision(&other.Object()) != BodyParts::Character) return;
+    isTaken_ = true;
+    if (HidesBeforeGrant()) {
+        Object().SetActive(false);
+        GrantItems();
+    } else {
+        GrantItems();
+        Object().SetActive(false);
+    }
+    sound::PlaySFX(EatSound());
+}
+
+}  // namespace silkline

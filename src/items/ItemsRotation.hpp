@@ -1,0 +1,30 @@
+#pragma once
+// A ring of pickups: numberItems copies of objItems set out on a circle of radius round the
+// ring's centre, turning with it at speedRotate degrees a second during play. A count below one
+// makes no ring (and says so in the log, naming the object). A restart from the checkpoint of its
+// segment puts back the ring's pickups that were taken.
+
+#include <cstdint>
+
+#include "core/BehaviourSample.hpp"
+#include "core/IObjectLoadPointSave.hpp"
+#include "platform/scene/TemplateRef.hpp"
+
+namespace silkline {
+
+class ItemsRotation final : public BehaviourSample, public IObjectLoadPointSave {
+public:
+    std::int32_t numberItems = 0;
+    float radius = 0;
+    float speedRotate = 0;
+    bool isRotateClockWise = false;
+    engine::TemplateRef objItems;
+
+    void ResetObject() override;
+
+protected:
+    void OnCreate() override;
+    void OnPhysicsStep() override;
+};
+
+}  // namespace silkline
