@@ -147,6 +147,12 @@ TEST_F(LevelTemplates, TheLoseScreenPlayButtonBringsTheHeroBackAtTheSavePoint) {
     rt->Step(3);
     GameLevelManager::instance->PlayerDie();
     EXPECT_EQ(Group("/Canvas/DisplayGameResult/GameResultGameLose").alpha, 1);
+    // Drawn clear at first, so the hero's fall is seen, then faded in and only then pressable.
+    rt->Step();
+    EXPECT_LT(Group("/Canvas/DisplayGameResult/GameResultGameLose").alpha, 0.05f);
+    EXPECT_FALSE(Group("/Canvas/DisplayGameResult/GameResultGameLose").interactable);
+    rt->Step(72);
+    EXPECT_EQ(Group("/Canvas/DisplayGameResult/GameResultGameLose").alpha, 1);
 
     Press("GameResultGameLose.EventButtonPlay");
     EXPECT_NEAR(hero->Position().x, 12, 0.01);
