@@ -502,6 +502,91 @@ def make_music():
         write_wav(os.path.join(MUSIC, name + ".wav"), tr.buf, peak=0.7, loop=True)
 
 
+# ---------------------------------------------------------------- traps
+
+def make_trap_sounds():
+    S = lambda name, data, **kw: write_wav(os.path.join(SOUNDS, name + ".wav"), data, **kw)
+
+    # Fist slam: a heavy stone thud with a crunch of grit.
+    S("trap_fist", mix(sweep(0.35, 110, 38, math.sin, decay(12), 1.0),
+                       noise(0.22, 41, decay(22), smooth=0.2, vol=0.7)), peak=0.8)
+    # Gate: an iron clank as the gate reaches its stop, with a short ring.
+    gate = Track(0.6)
+    gate.note(0.0, 0.05, hz("D4"), "bell", 0.35)
+    gate.note(0.0, 0.05, hz("G#4"), "bell", 0.25)
+    S("trap_gate", mix(gate.buf, noise(0.08, 42, decay(60), smooth=0.6, vol=0.8),
+                       sweep(0.12, 180, 90, soft_square, decay(35), 0.4)), peak=0.7)
+    # Rock fall: a low rumble of loose stones letting go.
+    S("trap_rockfall", mix(noise(1.1, 43, lambda t, d: min(1, t / 0.08) * (1 - t / d) ** 1.5, smooth=0.08, vol=1.0),
+                           sweep(1.1, 70, 40, math.sin, lambda t, d: (1 - t / d) * min(1, t / 0.05), 0.6)),
+      peak=0.75)
+    # Crumble: a block cracks and falls to pieces.
+    S("trap_crumble", mix(noise(0.04, 44, decay(120), smooth=0.9, vol=1.0),
+                          [0.0] * int(0.03 * RATE) + noise(0.45, 45, decay(9), smooth=0.25, vol=0.7),
+                          sweep(0.2, 240, 90, triangle, decay(20), 0.35)), peak=0.7)
+    # Spring: a springy boing that wobbles upwards.
+    S("trap_spring", sweep(0.45, 180, 620, lambda p: math.sin(p) + 0.25 * triangle(2 * p),
+                           lambda t, d: (1 - t / d) * (0.75 + 0.25 * math.sin(TAU * 22 * t)) * min(1, t / 0.004),
+                           0.6, 0.5), peak=0.7)
+    # Stair crack: a dry wooden snap.
+    S("trap_stair", mix(noise(0.03, 46, decay(160), smooth=0.95, vol=1.0),
+                        sweep(0.12, 600, 300, triangle, decay(40), 0.35)), peak=0.65)
+    # Bomb: a round boom with a hiss of smoke after it.
+    S("trap_bomb", mix(sweep(0.7, 90, 30, math.sin, decay(6), 1.0),
+                       noise(0.8, 47, lambda t, d: math.exp(-t * 5) * min(1, t / 0.004), smooth=0.3, vol=0.9)),
+      peak=0.85)
+    # Clown box: a crank, then the pop of the lid and a silly honk.
+    clown = Track(0.7)
+    for i, nm in enumerate(("C5", "E5", "G5")):
+        clown.note(i * 0.06, 0.04, hz(nm), "pluck", 0.3)
+    S("trap_clown", mix(clown.buf, [0.0] * int(0.2 * RATE) + noise(0.05, 48, decay(90), smooth=0.7, vol=0.8),
+                        [0.0] * int(0.22 * RATE) + sweep(0.3, 330, 250, soft_square, decay(6), 0.35)), peak=0.7)
+    # Bumper: a bright two-tone ding.
+    S("trap_bumper", notes_track(0.5, [(0, 0.05, "A5"), (0.05, 0.12, "C#6")], "bell", 0.5), peak=0.6)
+
+
+def quarry_theme():
+    # Dusty and driving: 112 bpm in E minor, Em C D B, hammer-like toms on the off-beats.
+    beat = 60 / 112
+    tr = Track(32 * beat, loop=True)
+    rng = random.Random(404)
+    prog = [(["E3", "G3", "B3"], "E2"), (["C3", "E3", "G3"], "C2"), (["D3", "F#3", "A3"], "D2"),
+            (["B2", "D#3", "F#3"], "B1")] * 2
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 4 * beat
+        tr.chord(t0, 4 * beat * 0.9, ch, "organ", 0.04)
+        for pos, octv in ((0, 0), (0.75, 0), (1.5, 1), (2, 0), (2.75, 0), (3.5, 1)):
+            nm = root[:-1] + str(int(root[-1]) + octv)
+            tr.note(t0 + pos * beat, beat * 0.4, hz(nm), "bass", 0.22)
+        arpeggiate(tr, t0, 4, beat, [n[:-1] + str(int(n[-1]) + 2) for n in ch], "pluck", 0.045, step=0.5,
+                   pattern=(0, 2, 1, 2))
+        for b in range(4):
+            tr.kick(t0 + b * beat, 0.42 if b % 2 == 0 else 0.3)
+            if b % 2 == 1:
+                tr.snare(t0 + b * beat, rng, 0.13)
+            tr.hat(t0 + b * beat + beat / 2, rng, 0.08)
+        tr.tom(t0 + 3.5 * beat, 150 if bar % 2 else 120, 0.22)
+    melody = [
+        (0, 1, "B4"), (1, 0.5, "E5"), (1.5, 0.5, "G5"), (2, 1.5, "F#5"), (3.5, 0.5, "E5"),
+        (4, 1, "G5"), (5, 1, "E5"), (6, 2, "C5"),
+        (8, 1, "D5"), (9, 0.5, "F#5"), (9.5, 0.5, "A5"), (10, 1.5, "G5"), (11.5, 0.5, "F#5"),
+        (12, 1, "D#5"), (13, 1, "F#5"), (14, 2, "B4"),
+        (16, 0.5, "E5"), (16.5, 0.5, "G5"), (17, 1, "B5"), (18, 1, "A5"), (19, 1, "G5"),
+        (20, 1.5, "E5"), (21.5, 0.5, "G5"), (22, 1, "C6"), (23, 1, "B5"),
+        (24, 1, "A5"), (25, 1, "F#5"), (26, 1, "D5"), (27, 1, "F#5"),
+        (28, 1, "D#5"), (29, 1, "F#5"), (30, 1, "B5"), (31, 1, "B4"),
+    ]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat * 0.9, hz(nm), "lead", 0.11)
+    return tr
+
+
+def make_trap_music():
+    write_wav(os.path.join(MUSIC, "level_3.wav"), quarry_theme().buf, peak=0.7, loop=True)
+
+
 if __name__ == "__main__":
     make_sounds()
     make_music()
+    make_trap_sounds()
+    make_trap_music()

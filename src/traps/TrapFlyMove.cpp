@@ -1,0 +1,32 @@
+#include "traps/TrapFlyMove.hpp"
+
+#include "platform/scene/TypeBuilder.hpp"
+#include "traps/LimitMotion.hpp"
+#include "traps/TrapRules.hpp"
+
+namespace silkline {
+
+void TrapFlyMove::OnBegin() {
+    BehaviourSample::OnBegin();
+    limitsSet_ = traps::CheckLimits(*this, tfLimitLeft, "tfLimitLeft", tfLimitRight, "tfLimitRight");
+}
+
+void TrapFlyMove::OnPhysicsStep() {
+    if (!traps::Playing() || !limitsSet_) return;
+    engine::GameObject* target = (isMoveRight ? tfLimitRight : tfLimitLeft).Get();
+    if (target == nullptr) return;
+    const engine::Vec3 goal = target->transform.Position();
+    const engine::Vec3 at =
+        engine::Vec3::MoveTowards(GetTransform().Position(), goal, speedMove * traps::StepLength());
+    GetTransform().SetPosition(at);
+    if (at == goal) isMoveRight = !isMoveRight;
+}
+
+SILKLINE_COMPONENT(TrapFlyMove) {
+    SILKLINE_FIELD(speedMove);
+    SILKLINE_FIELD(tfLimitLeft);
+    SILKLINE_FIELD(tfLimitRight);
+    SILKLINE_FIELD(isMoveRight);
+}
+
+}  // namespace silkline
