@@ -1,10 +1,12 @@
 #include "player/HeroFeedback.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/PuffEffect.hpp"
 #include "game/GameManager.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/physics/Physics.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "player/PlayerCheckPointManager.hpp"
@@ -62,6 +64,28 @@ void HeroFeedback::OnFrame() {
     }
 }
 
+void HeroFeedback::OnLateFrame() {
+    engine::GameObject* mark = shadow.Get();
+    if (mark == nullptr || !engine::Physics2D::Installed()) return;
+    const engine::Vec3 at = GetTransform().Position();
+    const engine::Vec2 feet{at.x, at.y + feetOffsetY + 0.05f};
+    const int floor = engine::Runtime::Get().project.LayerIndex("Floor");
+    auto* sprite = mark->GetComponent<engine::SpriteRenderer>();
+    if (sprite == nullptr || floor < 0) return;
+    for (const engine::RaycastHit& hit :
+         engine::Physics2D::RaycastAll(feet, {0, -1}, shadowReach, 1 << floor)) {
+        if (hit.collider->trigger) continue;
+        const float k = 1.0f - std::clamp(hit.distance / shadowReach, 0.0f, 1.0f);
+        mark->transform.SetPosition({hit.point.x, hit.point.y, 0});
+        const float size = 0.35f + 0.65f * k;
+        mark->transform.SetLocalScale({size, size, 1});
+        sprite->enabled = true;
+        sprite->color.a = k;
+        return;
+    }
+    sprite->enabled = false;
+}
+
 void HeroFeedback::Land(engine::Vec2 at) {
     sound::PlaySFX(aCLand);
     if (PuffEffect* puff = dustLand.Get()) puff->Play(at);
@@ -98,6 +122,8 @@ SILKLINE_COMPONENT(HeroFeedback) {
     SILKLINE_FIELD(timeFlash);
     SILKLINE_FIELD(timeFlashHalf);
     SILKLINE_FIELD(colorFlash);
+    SILKLINE_FIELD(shadow);
+    SILKLINE_FIELD(shadowReach);
 }
 
 }  // namespace silkline

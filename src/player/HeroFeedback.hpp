@@ -7,6 +7,7 @@
 #include "core/BehaviourSample.hpp"
 #include "game/Sound.hpp"
 #include "platform/base/Math.hpp"
+#include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
 
 namespace silkline {
@@ -28,6 +29,10 @@ public:
     float timeFlash = 0.4f;
     float timeFlashHalf = 0.06f;
     engine::Color colorFlash{1.0f, 0.45f, 0.45f, 1.0f};
+    // The shadow laid on the ground under the hero (not part of his pictures, so it stays on the
+    // ground as he jumps): it shrinks and fades with height and is gone past `shadowReach` units.
+    engine::Handle<engine::GameObject> shadow;
+    float shadowReach = 6.0f;
 
     // The preference that turns flashes off for players who need it (1 on, 0 off; on when unset).
     static constexpr const char* kPrefFlashes = "settingFlashes";
@@ -35,6 +40,7 @@ public:
 protected:
     void OnBegin() override;
     void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     void Land(engine::Vec2 at);
