@@ -9,6 +9,9 @@
 #include "ui/DisplayGameResult.hpp"
 #include "ui/DisplayLoadGame.hpp"
 #include "ui/DisplayPropertyPlayer.hpp"
+#include "ui/DisplayStoryline.hpp"
+#include "ui/DisplayStorylineManager.hpp"
+#include "ui/DisplayTutorialManager.hpp"
 
 namespace silkline {
 
@@ -21,16 +24,22 @@ void DisplayGameLevelManager::OnCreate() {
         engine::Handle<DisplayPropertyPlayer>(hub.GetComponentInChildren<DisplayPropertyPlayer>(true));
     displayGameResult =
         engine::Handle<DisplayGameResult>(hub.GetComponentInChildren<DisplayGameResult>(true));
+    displayTutorialManager =
+        engine::Handle<DisplayTutorialManager>(hub.GetComponentInChildren<DisplayTutorialManager>(true));
+    displayStorylineManager =
+        engine::Handle<DisplayStorylineManager>(hub.GetComponentInChildren<DisplayStorylineManager>(true));
     displayLoadGame = engine::Handle<DisplayLoadGame>(hub.GetComponentInChildren<DisplayLoadGame>(true));
     displayGamePause = engine::Handle<DisplayGamePause>(hub.GetComponentInChildren<DisplayGamePause>(true));
     ContractSlot<IHud>::Provide(*this, *this);
     ContractSlot<ILevelScreens>::Provide(*this, *this);
+    ContractSlot<IStoryPanels>::Provide(*this, *this);
 }
 
 void DisplayGameLevelManager::OnRemoved() {
     Singleton<DisplayGameLevelManager>::OnRemoved();
     ContractSlot<IHud>::Withdraw(*this);
     ContractSlot<ILevelScreens>::Withdraw(*this);
+    ContractSlot<IStoryPanels>::Withdraw(*this);
 }
 
 void DisplayGameLevelManager::ShowHP(float hpFist, float hpCurrent, float hpMax) {
@@ -80,10 +89,20 @@ void DisplayGameLevelManager::HideDisplayGamLose() {
     if (DisplayGameResult* p = displayGameResult.Get().Get()) p->HideDisplayGamLose();
 }
 
+bool DisplayGameLevelManager::ShowDisplayStoryline(engine::Component& panel) {
+    auto* storyline = dynamic_cast<DisplayStoryline*>(&panel);
+    if (storyline == nullptr) return false;
+    // A screen without a story manager has nowhere to show it; play goes on.
+    if (DisplayStorylineManager* m = displayStorylineManager.Get().Get()) m->ShowDisplayStoryline(storyline);
+    return true;
+}
+
 SILKLINE_COMPONENT(DisplayGameLevelManager) {
     SILKLINE_RUNTIME(controlPlayer);
     SILKLINE_RUNTIME(displayPropertyPlayer);
     SILKLINE_RUNTIME(displayGameResult);
+    SILKLINE_RUNTIME(displayTutorialManager);
+    SILKLINE_RUNTIME(displayStorylineManager);
     SILKLINE_RUNTIME(displayLoadGame);
     SILKLINE_RUNTIME(displayGamePause);
 }

@@ -10,6 +10,7 @@
 #include "core/LevelScreens.hpp"
 #include "core/ReadOnly.hpp"
 #include "core/Singleton.hpp"
+#include "core/StoryPanels.hpp"
 #include "platform/object/Handle.hpp"
 
 namespace silkline {
@@ -19,10 +20,13 @@ class DisplayPropertyPlayer;
 class DisplayGameResult;
 class DisplayLoadGame;
 class DisplayGamePause;
+class DisplayTutorialManager;
+class DisplayStorylineManager;
 
 class DisplayGameLevelManager final : public Singleton<DisplayGameLevelManager>,
                                       public IHud,
-                                      public ILevelScreens {
+                                      public ILevelScreens,
+                                      public IStoryPanels {
 public:
     template <class T>
     using Panel = ReadOnly<engine::Handle<T>, DisplayGameLevelManager>;
@@ -30,6 +34,8 @@ public:
     Panel<ControlPlayer> controlPlayer;
     Panel<DisplayPropertyPlayer> displayPropertyPlayer;
     Panel<DisplayGameResult> displayGameResult;
+    Panel<DisplayTutorialManager> displayTutorialManager;
+    Panel<DisplayStorylineManager> displayStorylineManager;
     Panel<DisplayLoadGame> displayLoadGame;
     Panel<DisplayGamePause> displayGamePause;
 
@@ -50,6 +56,8 @@ public:
     void ShowDisplayGameLose(std::int32_t life) override;
     void ShowDisplayGameOver() override;
     void HideDisplayGamLose() override;
+
+    bool ShowDisplayStoryline(engine::Component& panel) override;
 
 protected:
     void OnCreate() override;

@@ -495,9 +495,95 @@ def boss_theme():
     return tr
 
 
+# ---------------------------------------------------------------- rescue missions
+
+def voice_cry(seconds, f0, f1, vowel=(700, 1200), vib=6.0):
+    """A sung vowel: a glottal buzz gliding f0 -> f1 through two soft formants, so a hostage's call
+    reads as a voice without any recorded speech."""
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for k in range(n):
+        t = k / RATE
+        u = t / seconds
+        f = (f0 + (f1 - f0) * u) * (1 + 0.02 * math.sin(TAU * vib * t))
+        phase += TAU * f / RATE
+        v = 0.0
+        # Harmonics near a formant are lifted, the rest kept faint.
+        for h in range(1, 14):
+            fh = h * f
+            w = math.exp(-((fh - vowel[0]) / 260) ** 2) + 0.6 * math.exp(-((fh - vowel[1]) / 380) ** 2) + 0.05
+            v += w * math.sin(h * phase) / h ** 0.3
+        e = min(1, t / 0.03) * min(1, (seconds - t) / 0.08)
+        out.append(0.25 * e * v)
+    return out
+
+
+def make_rescue_sounds():
+    S = lambda name, data, **kw: write_wav(os.path.join(SOUNDS, name + ".wav"), data, **kw)
+
+    # Help: two rising calls, "he-ey!", as the rescue starts.
+    call = voice_cry(0.32, 330, 470) + [0.0] * int(0.06 * RATE) + voice_cry(0.42, 360, 560, (760, 1300))
+    S("rescue_help", call, peak=0.7)
+    # A rope or a lock gives a little: a creak and a twang, not yet free.
+    twang = Track(0.35)
+    twang.note(0, 0.04, hz("D5"), "pluck", 0.45)
+    S("rescue_hit", mix(twang.buf, noise(0.12, 21, decay(30), smooth=0.2, vol=0.5),
+                        sweep(0.18, 240, 180, triangle, decay(18), 0.35)), peak=0.6)
+    # Freed: a bright "yay!" over a hop of notes.
+    cheer = mix(voice_cry(0.45, 440, 620, (800, 1500), 7.0),
+                notes_track(0.8, [(0.05, 0.08, "G5"), (0.14, 0.08, "C6"), (0.23, 0.3, "E6")], "bell", 0.3))
+    S("rescue_freed", cheer, peak=0.7)
+    # Lost: a falling sigh on a low chord.
+    lost = mix(voice_cry(0.9, 330, 200, (600, 1000), 4.0),
+               notes_track(1.2, [(0.1, 0.8, "A3"), (0.1, 0.8, "C4"), (0.1, 0.8, "E4")], "pad", 0.12))
+    S("rescue_lost", lost, peak=0.7, fade_out=0.2)
+    # A stone knocked off: a dry crack and a short rumble.
+    S("stone_crack", mix(noise(0.05, 22, decay(80), smooth=0.8, vol=0.8),
+                         noise(0.3, 23, decay(12), smooth=0.08, vol=0.7),
+                         sweep(0.2, 110, 60, math.sin, decay(16), 0.5)), peak=0.65)
+    # The health crate splinters open.
+    S("crate_break", mix(noise(0.08, 24, decay(45), smooth=0.6, vol=0.8),
+                         noise(0.25, 25, decay(14), smooth=0.25, vol=0.5),
+                         sweep(0.12, 300, 150, soft_square, decay(30), 0.3)), peak=0.65)
+    # A story or tutorial panel opens: a soft page turn with a chime.
+    S("panel_open", mix(noise(0.18, 26, lambda t, d: math.sin(math.pi * t / d) ** 2, smooth=0.35, vol=0.35),
+                        notes_track(0.6, [(0.08, 0.2, "A5"), (0.16, 0.3, "E6")], "bell", 0.2)), peak=0.5)
+
+
+def level4_theme():
+    # Harbour: a rolling 6/8 sea shanty in D minor at 100 bpm, with a ticking pulse for the clock.
+    beat = 60 / 100 / 2  # an eighth note
+    tr = Track(48 * beat, loop=True)
+    rng = random.Random(404)
+    prog = [(["D3", "F3", "A3"], "D2"), (["A#2", "D3", "F3"], "A#1"), (["C3", "E3", "G3"], "C2"),
+            (["A2", "C#3", "E3"], "A1")] * 2
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 6 * beat
+        tr.chord(t0, 6 * beat * 0.92, [n[:-1] + str(int(n[-1]) + 1) for n in ch], "organ", 0.04)
+        for pos, octv in ((0, 0), (3, 0), (5, 1)):
+            nm = root[:-1] + str(int(root[-1]) + octv)
+            tr.note(t0 + pos * beat, beat * 1.6, hz(nm), "bass", 0.22)
+        arpeggiate(tr, t0, 6, beat, [n[:-1] + str(int(n[-1]) + 1) for n in ch], "pluck", 0.05, step=1,
+                   pattern=(0, 1, 2, 1, 2, 1))
+        tr.kick(t0, 0.4)
+        tr.kick(t0 + 3 * beat, 0.3)
+        tr.snare(t0 + 3 * beat, rng, 0.1)
+        for e in range(6):
+            tr.hat(t0 + e * beat, rng, 0.07 if e % 3 == 0 else 0.04)
+    melody = [
+        (0, 2, "A4"), (2, 1, "D5"), (3, 2, "F5"), (5, 1, "E5"), (6, 2, "D5"), (8, 1, "F5"), (9, 3, "A#4"),
+        (12, 2, "C5"), (14, 1, "E5"), (15, 2, "G5"), (17, 1, "F5"), (18, 3, "E5"), (21, 3, "C#5"),
+        (24, 2, "D5"), (26, 1, "F5"), (27, 2, "A5"), (29, 1, "G5"), (30, 2, "F5"), (32, 1, "D5"),
+        (33, 3, "A#4"), (36, 2, "G5"), (38, 1, "F5"), (39, 2, "E5"), (41, 1, "C#5"), (42, 6, "D5"),
+    ]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat * 0.9, hz(nm), "lead", 0.12)
+    return tr
+
+
 def make_music():
     for name, fn in (("menu", menu_theme), ("loading", loading_theme), ("level_1", level1_theme),
-                     ("level_2", level2_theme), ("boss", boss_theme)):
+                     ("level_2", level2_theme), ("level_4", level4_theme), ("boss", boss_theme)):
         tr = fn()
         write_wav(os.path.join(MUSIC, name + ".wav"), tr.buf, peak=0.7, loop=True)
 
@@ -587,6 +673,7 @@ def make_trap_music():
 
 if __name__ == "__main__":
     make_sounds()
+    make_rescue_sounds()
     make_music()
     make_trap_sounds()
     make_trap_music()

@@ -1,0 +1,14 @@
+#pragma once
+// The bar over a hostage that shows how much of its time is left. used is the part of the time
+// gone, whole the whole time; a bar with nothing left hides itself.
+
+namespace silkline {
+
+class ICountdownBar {
+public:
+    virtual ~ICountdownBar() = default;
+
+    virtual void UpdateHealth(float hpCurrent, float hpMax) = 0;
+};
+
+}  // namespace silkline
