@@ -180,6 +180,15 @@ void BuildUIDrawList(const Runtime& runtime, DrawList& list) {
                 if (alpha <= 0.0f) return;  // a hidden panel hides everything under it
                 CanvasRect r = RectOf(o);
                 DrawAffine here = t;
+                // A UI object's own scale (an animated pop, say) grows it and everything under it
+                // about the centre of its rectangle; the layout and touches keep the unscaled rectangle.
+                const Vec3 own = o.transform.LocalScale();
+                if (own.x != 1.0f || own.y != 1.0f) {
+                    if (own.x == 0.0f || own.y == 0.0f) return;  // shrunk to nothing: nothing to draw
+                    const Vec2 c = r.Centre();
+                    here = here * DrawAffine::Translate(c) * DrawAffine::Scale({own.x, own.y}) *
+                           DrawAffine::Translate(-c);
+                }
                 for (const UIButton* b : o.GetComponents<UIButton>()) {
                     if (b->IsActiveAndEnabled() && b->IsPressed()) {
                         Vec2 c = r.Centre();

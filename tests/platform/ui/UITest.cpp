@@ -122,6 +122,26 @@ TEST(UILayout, ARowCentresItsActiveItemsAndClosesTheGapOfAHiddenOne) {
     }
 }
 
+TEST(UILayout, AnObjectsOwnScaleGrowsItAndItsChildrenAboutTheCentreOfItsRectangle) {
+    Screen s;
+    GameObject* card = s.Panel("Card", {100, 100}, {200, 100});
+    s.Panel("Badge", {150, 120}, {20, 20}, card);
+    card->transform.SetLocalScale({2, 2, 1});
+    DrawList list;
+    BuildUIDrawList(*s.rt, list);
+    ASSERT_EQ(list.items.size(), 2u);
+    // The card's centre (200, 150) stays; its corners move twice as far from it, and so does the badge.
+    EXPECT_EQ(list.items[0].corners[0], Vec2(0, 50));
+    EXPECT_EQ(list.items[0].corners[2], Vec2(400, 250));
+    EXPECT_EQ(list.items[1].corners[0], Vec2(300, 290));  // laid out at (250, 220)
+    // Shrunk to nothing, neither is drawn; the layout itself never changes.
+    card->transform.SetLocalScale({0, 0, 1});
+    list.Clear();
+    BuildUIDrawList(*s.rt, list);
+    EXPECT_TRUE(list.items.empty());
+    EXPECT_EQ(RectOf(*card), (CanvasRect{{100, 100}, {200, 100}}));
+}
+
 TEST(UIGroups, AlphaMultipliesDownAndAHiddenParentHidesItsChildren) {
     Screen s;
     GameObject* outer = s.Panel("Outer", {0, 0}, {600, 600});
