@@ -12,6 +12,7 @@
 #include "platform/ui/UIGroup.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
+#include "ui/DisplaySelectionLevel.hpp"
 #include "ui/MenuGameManager.hpp"
 
 namespace silkline {
@@ -54,8 +55,16 @@ void DisplayMenuGame::EventButtonSoundFX() {
 }
 
 void DisplayMenuGame::EventButtonResetData() {
-    if (GameManager* gm = GameManager::instance.Get()) gm->ResetData();
+    GameManager* gm = GameManager::instance.Get();
+    if (gm != nullptr) gm->ResetData();
     engine::LogInfo("Reset data");
+    // What the reset left is shown at once: the gold here, the locks on the level buttons. A level
+    // list left as it was would also keep recording results into entries the record no longer has.
+    if (engine::UIText* text = textGold.Get()) text->text = std::to_string(gm != nullptr ? gm->GetGold() : 0);
+    if (MenuGameManager* manager = MenuGameManager::instance.Get()) {
+        if (DisplaySelectionLevel* selection = manager->displaySelectionLevel.Get().Get())
+            selection->RebuildLevelList();
+    }
 }
 
 void DisplayMenuGame::ShowSwitchSoundBG() {

@@ -128,6 +128,19 @@ void DisplaySelectionLevel::UpdateProperyAllLevel() {
     }
 }
 
+void DisplaySelectionLevel::RebuildLevelList() {
+    GameManager* gm = GameManager::instance.Get();
+    if (gm == nullptr) return;
+    gm->listLevelProperty.clear();
+    std::int32_t level = 1;
+    for (const auto& handle : listLevelProperty) {
+        if (ScenesLevelProperty* button = handle.Get())
+            gm->AddLevelPropertyAtStartGame(level, button->levelProperty());
+        ++level;
+    }
+    UpdateProperyAllLevel();
+}
+
 void DisplaySelectionLevel::EventButtonHome() {
     if (MenuGameManager* manager = MenuGameManager::instance.Get()) manager->ShowDisplayMenuGame();
 }

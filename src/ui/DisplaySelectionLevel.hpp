@@ -48,6 +48,9 @@ public:
     // Every button shows the lock or the stars the game manager holds for its
     // level.
     void UpdateProperyAllLevel();
+    // Builds the game's level list again from the save record, after the progress was erased, so
+    // the locks and stars shown (and the results recorded) follow the fresh record at once.
+    void RebuildLevelList();
     // Button: back to the main menu.
     void EventButtonHome();
 

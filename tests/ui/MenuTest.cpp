@@ -281,11 +281,12 @@ TEST_F(Menu, MusicAndEffectSwitchesFlipAndTwoPressesRestoreTheStart) {
     EXPECT_EQ(menu.imageButtonSoundFX->sprite.path, "fx-on");
 }
 
-TEST_F(Menu, ResetErasesTheProgressButTheGoldShownWaitsForTheNextShow) {
+TEST_F(Menu, ResetErasesTheProgressAndTheMenuShowsWhatIsLeftAtOnce) {
     OpenMenu(2);
     GameManager& gm = *GameManager::instance;
     gm.PlusGold(90);
     gm.UnlockNewLevelProperty(2);
+    gm.UpdateRewardLevelProperty(2, 500, 3);
     gm.SaveData();
     MainScreen().OnDisplayMenuGame();
     ASSERT_EQ(MainScreen().textGold->text, "100");
@@ -294,11 +295,18 @@ TEST_F(Menu, ResetErasesTheProgressButTheGoldShownWaitsForTheNextShow) {
     EXPECT_TRUE(rt->log.Contains("Reset data"));
     EXPECT_FALSE(gm.CheckGameContainData());
     EXPECT_EQ(gm.GetGold(), 10);
-    EXPECT_EQ(MainScreen().textGold->text, "100");
-
-    MainScreen().EventButtonPlayGame();
-    Selection().EventButtonHome();
     EXPECT_EQ(MainScreen().textGold->text, "10");
+    // The level list follows the fresh record: Level 2 is locked again, with no stars, at once.
+    EXPECT_TRUE(gm.CheckLockLevelProperty(2));
+    EXPECT_EQ(gm.GetStarLevelProperty(2), 0);
+    EXPECT_TRUE(Button(2).isLockLevel);
+    EXPECT_FALSE(Button(1).isLockLevel);
+
+    // What is played after the reset is recorded in the fresh record and kept.
+    gm.UnlockNewLevelProperty(2);
+    gm.UpdateRewardLevelProperty(1, 300, 2);
+    EXPECT_EQ(gm.gameData.data.at(0).star, 2);
+    EXPECT_FALSE(gm.CheckLockLevelProperty(2));
 }
 
 TEST_F(Menu, TheLinkButtonOpensOnlyAWebAddressTheSceneSets) {
