@@ -13,6 +13,12 @@ engine::GameObject* ItemsPickup::SpawnPickup(const engine::GameObject& pickupTem
     return engine::Runtime::Get().Spawn(pickupTemplate, position, engine::Quat{});
 }
 
+void ItemsPickup::CheckLoaded(std::vector<engine::LoadProblem>& problems) const {
+    if (EatSound().asset == nullptr)
+        problems.push_back(
+            {EatSoundField(), "a pickup needs the sound it plays when taken (a file under sounds/)"});
+}
+
 void ItemsPickup::OnCreate() {
     localPositionStart_ = GetTransform().LocalPosition();
 }

@@ -45,6 +45,15 @@ void ItemsRotation::OnPhysicsStep() {
     GetTransform().SetLocalEulerAngles(euler);
 }
 
+void ItemsRotation::CheckLoaded(std::vector<engine::LoadProblem>& problems) const {
+    if (numberItems < 0)
+        problems.push_back({"numberItems", "a ring cannot hold " + std::to_string(numberItems) +
+                                               " pickups; give 0 or more"});
+    else if (numberItems > 0 && objItems.Get() == nullptr)
+        problems.push_back(
+            {"objItems", "a ring needs the pickup it places (a template such as templates/items/coin.json)"});
+}
+
 void ItemsRotation::ResetObject() {
     for (const auto& child : Object().Children()) {
         if (child->IsDestroyed()) continue;

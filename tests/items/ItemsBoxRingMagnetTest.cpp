@@ -44,10 +44,10 @@ TEST_F(Boxes, StruckByTheSilkTipAndTheAuraTheBoxBreaksOnceAndReleasesOnePickup) 
     EXPECT_FALSE(Obj("/Box").ActiveSelf());
 }
 
-TEST_F(Boxes, ABoxWithNothingInsideBreaksAndSaysSo) {
-    StartLevel(testing::ItemsFixture::Place(
-        "Box", "item_box", 6, 1, R"("components": [{"type": "ItemsBoxContainItem", "objItems": null}])"));
+TEST_F(Boxes, ABoxMadeAtRunTimeWithNothingInsideBreaksAndSaysSo) {
+    StartLevel(testing::ItemsFixture::Place("Box", "item_box", 6, 1));
     auto* box = Obj("/Box").GetComponent<ItemsBoxContainItem>();
+    box->objItems = {};
     box->ObjectDamage(&hero.manager->spiderSilk.Get()->Object(), 10, {1, 0}, 0);
     Frames(40);
     EXPECT_TRUE(box->IsBroken());
@@ -83,17 +83,12 @@ TEST_F(Rings, CopiesSitOnTheCircleAtWholeDegreeStepsAndTurnOnlyDuringPlay) {
     EXPECT_GT(first.y, 5);
 }
 
-TEST_F(Rings, NoCountOrANegativeOneMakesNoRing) {
-    StartLevel(
-        testing::ItemsFixture::Place("Empty", "coin_ring", 20, 5,
-                                     R"("components": [{"type": "ItemsRotation", "numberItems": 0}])") +
-        "," +
-        testing::ItemsFixture::Place("Broken", "coin_ring", 30, 5,
-                                     R"("components": [{"type": "ItemsRotation", "numberItems": -3}])"));
+TEST_F(Rings, ARingOfNoneIsEmpty) {
+    StartLevel(testing::ItemsFixture::Place(
+        "Empty", "coin_ring", 20, 5, R"("components": [{"type": "ItemsRotation", "numberItems": 0}])"));
     EXPECT_TRUE(Obj("/Empty").Children().empty());
-    EXPECT_TRUE(Obj("/Broken").Children().empty());
-    EXPECT_TRUE(rt->log.Contains(
-        "/Broken: ItemsRotation.numberItems: a ring cannot hold -3 pickups; none are placed"));
+    Frames(5);
+    EXPECT_TRUE(Obj("/Empty").Children().empty());
 }
 
 TEST_F(Rings, ARestartPutsBackTheTakenCoinsOfARingInItsSegment) {

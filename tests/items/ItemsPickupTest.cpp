@@ -2,6 +2,7 @@
 // pickup handed out at run time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ItemsFixture.hpp"
@@ -148,20 +149,33 @@ TEST_F(Pickups, BadPickupDataIsReportedWithItsFileAndPlace) {
         std::string expected;
     };
     const Case cases[] = {
-        {R"({"name": "Gem", "template": "templates/items/gem.json"})", "templates/items/gem.json: missing"},
+        {R"({"name": "Gem", "template": "templates/items/gem.json"})",
+         "items_test.json: /Gem.template: the template \"templates/items/gem.json\" does not load"},
         {R"({"name": "Coin", "template": "templates/items/coin.json",
              "components": [{"type": "ItemsCoin", "aCEatCoin": "sounds/nowhere.wav"}]})",
          "items_test.json: /Coin/ItemsCoin.aCEatCoin"},
         {R"({"name": "Coin", "template": "templates/items/coin.json",
              "components": [{"type": "ItemsCoin", "coin": 2.5}]})",
          "items_test.json: /Coin/ItemsCoin.coin"},
+        {R"({"name": "Coin", "components": [{"type": "CircleCollider", "trigger": true}, {"type": "ItemsCoin", "coin": 1}]})",
+         "items_test.json: /Coin/ItemsCoin.aCEatCoin: a pickup needs the sound it plays"},
+        {R"({"name": "Box", "template": "templates/items/item_box.json",
+             "components": [{"type": "ItemsBoxContainItem", "objItems": null}]})",
+         "items_test.json: /Box/ItemsBoxContainItem.objItems: an item box needs the pickup it releases"},
+        {R"({"name": "Ring", "template": "templates/items/coin_ring.json",
+             "components": [{"type": "ItemsRotation", "numberItems": -3}]})",
+         "items_test.json: /Ring/ItemsRotation.numberItems: a ring cannot hold -3 pickups"},
+        {R"({"name": "Ring", "template": "templates/items/coin_ring.json",
+             "components": [{"type": "ItemsRotation", "objItems": null}]})",
+         "items_test.json: /Ring/ItemsRotation.objItems: a ring needs the pickup it places"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.objects);
         std::vector<std::string> errors;
         EXPECT_EQ(BuildScene(c.objects, errors), nullptr);
-        ASSERT_FALSE(errors.empty());
-        EXPECT_NE(errors.front().find(c.expected), std::string::npos) << errors.front();
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(c.expected) != std::string::npos;
+        })) << ::testing::PrintToString(errors);
     }
 }
 
