@@ -40,6 +40,8 @@ void ItemsPickup::TakeBy(engine::Collider& other) {
         Object().SetActive(false);
     }
     sound::PlaySFX(EatSound());
+    if (const engine::GameObject* sparkle = objSparkle.Get())
+        SpawnPickup(*sparkle, GetTransform().Position());
 }
 
 }  // namespace silkline

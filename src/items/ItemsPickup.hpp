@@ -14,11 +14,15 @@
 #include "platform/base/Math.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/scene/LoadCheck.hpp"
+#include "platform/scene/TemplateRef.hpp"
 
 namespace silkline {
 
 class ItemsPickup : public BehaviourSample, public IObjectLoadPointSave, public engine::ILoadCheck {
 public:
+    // Optional: a burst of sparkles left where the pickup was taken (templates/items/sparkle.json).
+    engine::TemplateRef objSparkle;
+
     // A live copy of a pickup template at position, upright and at the scene's root; null when
     // there is no running scene to put it in.
     static engine::GameObject* SpawnPickup(const engine::GameObject& pickupTemplate, engine::Vec3 position);

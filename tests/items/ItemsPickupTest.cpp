@@ -8,6 +8,7 @@
 #include "ItemsFixture.hpp"
 #include "items/ItemsCoin.hpp"
 #include "items/ItemsPickup.hpp"
+#include "items/ItemsSparkle.hpp"
 #include "platform/scene/SceneFile.hpp"
 
 namespace silkline {
@@ -27,6 +28,12 @@ TEST_F(Pickups, ACoinTouchedByTwoCollidersOfTheHeroPaysOnce) {
     EXPECT_EQ(gameManager->GetGold(), gold + 1);
     EXPECT_FALSE(Obj("/Coin").ActiveSelf());
     EXPECT_TRUE(Played("sounds/coin.wav", sounds));
+    // One burst of sparkles where it was, gone once it has played.
+    const auto sparkles = rt->FindObjectsOfType<ItemsSparkle>();
+    ASSERT_EQ(sparkles.size(), 1u);
+    EXPECT_NEAR(sparkles.front()->Object().transform.Position().x, 3, 1e-4f);
+    Frames(40);
+    EXPECT_TRUE(rt->FindObjectsOfType<ItemsSparkle>(true).empty());
 }
 
 TEST_F(Pickups, NothingIsTakenOutsidePlayAndTheWaitingPickupGoesWhenPlayResumes) {
@@ -50,13 +57,16 @@ TEST_F(Pickups, TheSilkTipAndADeadHeroTakeNothing) {
     engine::GameObject* tip = &hero.manager->spiderSilk.Get()->Object();
     tip->SetActive(true);
     tip->transform.SetPosition({3, 1, 0});
-    OneStep();
+    for (int i = 0; i < 3; ++i) OneStep();
+    ASSERT_TRUE(tip->ActiveSelf());
+    ASSERT_NEAR(tip->transform.Position().x, 3, 0.3f) << "the tip stayed on the coin";
     EXPECT_TRUE(Obj("/Coin").ActiveSelf());
     // A dead hero lying on the heart.
     hero.property->LossHp(1000);
     const std::int32_t lives = Level().lifePlayerCurrent;
     MoveHero(-3);
     for (int i = 0; i < 5; ++i) OneStep();
+    ASSERT_NEAR(HeroAt().x, -3, 0.3f) << "the hero lies on the heart";
     EXPECT_TRUE(Obj("/Heart").ActiveSelf());
     EXPECT_EQ(static_cast<std::int32_t>(Level().lifePlayerCurrent), lives);
 }
