@@ -1,16 +1,22 @@
 #include "items/ItemsSparkle.hpp"
 
+#include "core/PuffEffect.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
 
-void ItemsSparkle::EventAnimationEnd() {
-    engine::Runtime::Get().Destroy(&Object());
+void ItemsSparkle::OnBegin() {
+    BehaviourSample::OnBegin();
+    if (auto* puff = Object().GetComponent<PuffEffect>()) puff->PlayHere();
 }
 
-SILKLINE_COMPONENT(ItemsSparkle) {
-    SILKLINE_METHOD(EventAnimationEnd);
+void ItemsSparkle::OnFrame() {
+    BehaviourSample::OnFrame();
+    const auto* puff = Object().GetComponent<PuffEffect>();
+    if (puff == nullptr || !puff->IsPlaying()) engine::Runtime::Get().Destroy(&Object());
 }
+
+SILKLINE_COMPONENT(ItemsSparkle) {}
 
 }  // namespace silkline

@@ -1,14 +1,15 @@
 #pragma once
-// The little burst of sparkles where a pickup was taken: its animation plays once and its last
-// event clears it away.
+// The burst of sparkles left where a pickup was taken: it sets off the puff on its own object
+// once and clears itself away when the last spark has faded.
 
 #include "core/BehaviourSample.hpp"
 
 namespace silkline {
 
 class ItemsSparkle final : public BehaviourSample {
-public:
-    void EventAnimationEnd();
+protected:
+    void OnBegin() override;
+    void OnFrame() override;
 };
 
 }  // namespace silkline
