@@ -23,8 +23,7 @@ public:
     // Optional: a burst of sparkles left where the pickup was taken (templates/items/sparkle.json).
     engine::TemplateRef objSparkle;
 
-    // A live copy of a pickup template at position, upright and at the scene's root; null when
-    // there is no running scene to put it in.
+    // A live copy of a pickup template at position (depth 0), upright and at the scene's root.
     static engine::GameObject* SpawnPickup(const engine::GameObject& pickupTemplate, engine::Vec3 position);
 
     void ResetObject() override;
