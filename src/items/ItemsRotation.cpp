@@ -13,7 +13,7 @@
 namespace silkline {
 
 void ItemsRotation::OnCreate() {
-    if (numberItems < 0) {
+    if (numberItems < 0 || numberItems > kMaxItemsRing) {
         engine::LogError(Object().Path() + ": ItemsRotation.numberItems: a ring cannot hold " +
                          std::to_string(numberItems) + " pickups; none are placed");
         return;
@@ -46,7 +46,11 @@ void ItemsRotation::OnPhysicsStep() {
 }
 
 void ItemsRotation::CheckLoaded(std::vector<engine::LoadProblem>& problems) const {
-    if (numberItems < 0)
+    if (numberItems > kMaxItemsRing)
+        problems.push_back(
+            {"numberItems", "a ring cannot hold " + std::to_string(numberItems) +
+                                " pickups; they stand whole degrees apart, so give 360 at most"});
+    else if (numberItems < 0)
         problems.push_back({"numberItems", "a ring cannot hold " + std::to_string(numberItems) +
                                                " pickups; give 0 or more"});
     else if (numberItems > 0 && objItems.Get() == nullptr)

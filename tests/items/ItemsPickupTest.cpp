@@ -176,6 +176,9 @@ TEST_F(Pickups, BadPickupDataIsReportedWithItsFileAndPlace) {
              "components": [{"type": "ItemsRotation", "numberItems": -3}]})",
          "items_test.json: /Ring/ItemsRotation.numberItems: a ring cannot hold -3 pickups"},
         {R"({"name": "Ring", "template": "templates/items/coin_ring.json",
+             "components": [{"type": "ItemsRotation", "numberItems": 2000000000}]})",
+         "items_test.json: /Ring/ItemsRotation.numberItems: a ring cannot hold 2000000000 pickups"},
+        {R"({"name": "Ring", "template": "templates/items/coin_ring.json",
              "components": [{"type": "ItemsRotation", "objItems": null}]})",
          "items_test.json: /Ring/ItemsRotation.objItems: a ring needs the pickup it places"},
     };
