@@ -28,6 +28,16 @@ void ItemsBoxContainItem::ObjectDamage(engine::GameObject* objDamage, float /*da
     if (animator.Get() == nullptr) HideGameObj();
 }
 
+void ItemsBoxContainItem::CheckLoaded(std::vector<engine::LoadProblem>& problems) const {
+    if (objItems.Get() == nullptr)
+        problems.push_back(
+            {"objItems",
+             "an item box needs the pickup it releases (a template such as templates/items/coin.json)"});
+    if (aCTrapBrocken.asset == nullptr)
+        problems.push_back(
+            {"aCTrapBrocken", "an item box needs the sound it makes breaking (a file under sounds/)"});
+}
+
 void ItemsBoxContainItem::HideGameObj() {
     Object().SetActive(false);
 }

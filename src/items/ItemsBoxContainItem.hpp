@@ -12,11 +12,15 @@
 #include "platform/anim/Animator.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
+#include "platform/scene/LoadCheck.hpp"
 #include "platform/scene/TemplateRef.hpp"
 
 namespace silkline {
 
-class ItemsBoxContainItem final : public BehaviourSample, public IObjectDamage, public IObjectLoadPointSave {
+class ItemsBoxContainItem final : public BehaviourSample,
+                                  public IObjectDamage,
+                                  public IObjectLoadPointSave,
+                                  public engine::ILoadCheck {
 public:
     engine::TemplateRef objItems;
     SoundClipRef aCTrapBrocken;
@@ -26,6 +30,7 @@ public:
                       float forceAction) override;
     void HideGameObj();
     void ResetObject() override;
+    void CheckLoaded(std::vector<engine::LoadProblem>& problems) const override;
 
     [[nodiscard]] bool IsBroken() const { return isBroken_; }
 

@@ -12,6 +12,7 @@ void ItemsCoin::GrantItems() {
 SILKLINE_COMPONENT(ItemsCoin) {
     SILKLINE_FIELD(coin);
     SILKLINE_FIELD(aCEatCoin);
+    SILKLINE_FIELD(objSparkle);
     SILKLINE_METHOD(ResetObject);
 }
 

@@ -18,6 +18,7 @@ public:
 protected:
     void GrantItems() override;
     [[nodiscard]] const SoundClipRef& EatSound() const override { return aCEatCoin; }
+    [[nodiscard]] const char* EatSoundField() const override { return "aCEatCoin"; }
 };
 
 }  // namespace silkline

@@ -16,6 +16,7 @@ void ItemsEnergy::GrantItems() {
 SILKLINE_COMPONENT(ItemsEnergy) {
     SILKLINE_FIELD(timeEffect);
     SILKLINE_FIELD(aCEatEnergy);
+    SILKLINE_FIELD(objSparkle);
     SILKLINE_METHOD(ResetObject);
 }
 

@@ -18,6 +18,7 @@ public:
 protected:
     void GrantItems() override;
     [[nodiscard]] const SoundClipRef& EatSound() const override { return aCEatEnergy; }
+    [[nodiscard]] const char* EatSoundField() const override { return "aCEatEnergy"; }
 };
 
 }  // namespace silkline

@@ -11,6 +11,7 @@ void ItemsLife::GrantItems() {
 
 SILKLINE_COMPONENT(ItemsLife) {
     SILKLINE_FIELD(aCEatLife);
+    SILKLINE_FIELD(objSparkle);
     SILKLINE_METHOD(ResetObject);
 }
 

@@ -13,6 +13,7 @@ public:
 protected:
     void GrantItems() override;
     [[nodiscard]] const SoundClipRef& EatSound() const override { return aCEatLife; }
+    [[nodiscard]] const char* EatSoundField() const override { return "aCEatLife"; }
 };
 
 }  // namespace silkline

@@ -17,6 +17,7 @@ SILKLINE_COMPONENT(ItemsMagnet) {
     SILKLINE_FIELD(time);
     SILKLINE_FIELD(radiusEffect);
     SILKLINE_FIELD(aCEatMagnet);
+    SILKLINE_FIELD(objSparkle);
     SILKLINE_METHOD(ResetObject);
 }
 

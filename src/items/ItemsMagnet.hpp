@@ -16,6 +16,7 @@ public:
 protected:
     void GrantItems() override;
     [[nodiscard]] const SoundClipRef& EatSound() const override { return aCEatMagnet; }
+    [[nodiscard]] const char* EatSoundField() const override { return "aCEatMagnet"; }
     [[nodiscard]] bool HidesBeforeGrant() const override { return true; }
 };
 

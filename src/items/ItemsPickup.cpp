@@ -13,6 +13,12 @@ engine::GameObject* ItemsPickup::SpawnPickup(const engine::GameObject& pickupTem
     return engine::Runtime::Get().Spawn(pickupTemplate, position, engine::Quat{});
 }
 
+void ItemsPickup::CheckLoaded(std::vector<engine::LoadProblem>& problems) const {
+    if (EatSound().asset == nullptr)
+        problems.push_back(
+            {EatSoundField(), "a pickup needs the sound it plays when taken (a file under sounds/)"});
+}
+
 void ItemsPickup::OnCreate() {
     localPositionStart_ = GetTransform().LocalPosition();
 }
@@ -34,6 +40,8 @@ void ItemsPickup::TakeBy(engine::Collider& other) {
         Object().SetActive(false);
     }
     sound::PlaySFX(EatSound());
+    if (const engine::GameObject* sparkle = objSparkle.Get())
+        SpawnPickup(*sparkle, GetTransform().Position());
 }
 
 }  // namespace silkline

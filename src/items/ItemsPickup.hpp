@@ -13,16 +13,22 @@
 #include "game/Sound.hpp"
 #include "platform/base/Math.hpp"
 #include "platform/object/GameObject.hpp"
+#include "platform/scene/LoadCheck.hpp"
+#include "platform/scene/TemplateRef.hpp"
 
 namespace silkline {
 
-class ItemsPickup : public BehaviourSample, public IObjectLoadPointSave {
+class ItemsPickup : public BehaviourSample, public IObjectLoadPointSave, public engine::ILoadCheck {
 public:
-    // A live copy of a pickup template at position, upright and at the scene's root; null when
-    // there is no running scene to put it in.
+    // Optional: a burst of sparkles left where the pickup was taken (templates/items/sparkle.json).
+    engine::TemplateRef objSparkle;
+
+    // A live copy of a pickup template at position (depth 0), upright and at the scene's root.
     static engine::GameObject* SpawnPickup(const engine::GameObject& pickupTemplate, engine::Vec3 position);
 
     void ResetObject() override;
+    // A pickup the player cannot hear being taken is a mistake in the level data.
+    void CheckLoaded(std::vector<engine::LoadProblem>& problems) const override;
 
 protected:
     void OnCreate() override;
@@ -35,6 +41,8 @@ protected:
     // The pickup's own effect on the hero or the level.
     virtual void GrantItems() = 0;
     [[nodiscard]] virtual const SoundClipRef& EatSound() const = 0;
+    // The registered name of the sound field, for the loader's messages.
+    [[nodiscard]] virtual const char* EatSoundField() const = 0;
     // The magnet pickup switches off before it grants; the others grant first.
     [[nodiscard]] virtual bool HidesBeforeGrant() const { return false; }
 

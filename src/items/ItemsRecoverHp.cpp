@@ -16,6 +16,7 @@ void ItemsRecoverHp::GrantItems() {
 SILKLINE_COMPONENT(ItemsRecoverHp) {
     SILKLINE_FIELD(hpRecover);
     SILKLINE_FIELD(aCEatItemsHp);
+    SILKLINE_FIELD(objSparkle);
     SILKLINE_METHOD(ResetObject);
 }
 

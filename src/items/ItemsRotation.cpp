@@ -13,7 +13,7 @@
 namespace silkline {
 
 void ItemsRotation::OnCreate() {
-    if (numberItems < 0) {
+    if (numberItems < 0 || numberItems > kMaxItemsRing) {
         engine::LogError(Object().Path() + ": ItemsRotation.numberItems: a ring cannot hold " +
                          std::to_string(numberItems) + " pickups; none are placed");
         return;
@@ -43,6 +43,19 @@ void ItemsRotation::OnPhysicsStep() {
     engine::Vec3 euler = GetTransform().LocalEulerAngles();
     euler.z += isRotateClockWise ? -turn : turn;
     GetTransform().SetLocalEulerAngles(euler);
+}
+
+void ItemsRotation::CheckLoaded(std::vector<engine::LoadProblem>& problems) const {
+    if (numberItems > kMaxItemsRing)
+        problems.push_back(
+            {"numberItems", "a ring cannot hold " + std::to_string(numberItems) +
+                                " pickups; they stand whole degrees apart, so give 360 at most"});
+    else if (numberItems < 0)
+        problems.push_back({"numberItems", "a ring cannot hold " + std::to_string(numberItems) +
+                                               " pickups; give 0 or more"});
+    else if (numberItems > 0 && objItems.Get() == nullptr)
+        problems.push_back(
+            {"objItems", "a ring needs the pickup it places (a template such as templates/items/coin.json)"});
 }
 
 void ItemsRotation::ResetObject() {

@@ -16,6 +16,7 @@ void ItemsShield::GrantItems() {
 SILKLINE_COMPONENT(ItemsShield) {
     SILKLINE_FIELD(timeEffect);
     SILKLINE_FIELD(aCEatItemsShield);
+    SILKLINE_FIELD(objSparkle);
     SILKLINE_METHOD(ResetObject);
 }
 

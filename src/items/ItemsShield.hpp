@@ -17,6 +17,7 @@ public:
 protected:
     void GrantItems() override;
     [[nodiscard]] const SoundClipRef& EatSound() const override { return aCEatItemsShield; }
+    [[nodiscard]] const char* EatSoundField() const override { return "aCEatItemsShield"; }
 };
 
 }  // namespace silkline

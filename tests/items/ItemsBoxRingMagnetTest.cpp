@@ -15,39 +15,63 @@ namespace {
 
 class Boxes : public testing::ItemsFixture {};
 
-TEST_F(Boxes, StruckByTheSilkTipAndTheAuraTheBoxBreaksOnceAndReleasesOnePickup) {
-    StartLevel(testing::ItemsFixture::Place("Box", "item_box", 1.2f, 1));
+TEST_F(Boxes, EnemiesCannotOpenABox) {
+    StartLevel(testing::ItemsFixture::Place("Box", "item_box", 6, 1));
     auto* box = Obj("/Box").GetComponent<ItemsBoxContainItem>();
     engine::GameObject* enemy = rt->CreateObject("Walker");
     enemy->layer = Layer("Enemy");
-    const std::size_t sounds = engine::RecordedSounds(*rt).size();
-
-    // Enemies cannot open it.
     box->ObjectDamage(enemy, 10, {1, 0}, 100);
-    OneStep();
+    Frames(40);
     EXPECT_FALSE(box->IsBroken());
-    EXPECT_TRUE(rt->FindObjectsOfType<ItemsLife>().empty());
+    EXPECT_TRUE(Obj("/Box").ActiveSelf());
+    EXPECT_TRUE(rt->FindObjectsOfType<ItemsLife>(true).empty());
+}
 
-    // The aura, overlapping the box step after step, and the silk tip in the same moment.
+TEST_F(Boxes, StruckByTheSilkTipAndTheAuraTheBoxBreaksOnceAndReleasesOnePickup) {
+    // Level with the hand, near enough for the aura to reach it too.
+    StartLevel(testing::ItemsFixture::Place("Box", "item_box", 1.5f, 1.25f));
+    auto* box = Obj("/Box").GetComponent<ItemsBoxContainItem>();
+    const std::size_t sounds = engine::RecordedSounds(*rt).size();
     hero.property->StartEffectItemsEnergy(5);
-    box->ObjectDamage(&hero.manager->spiderSilk.Get()->Object(), 10, {1, 0}, 0);
+    hero.action->ControlPlayer_eventButtonEventLaunchSpiderSilk({100, 0});
     for (int i = 0; i < 10; ++i) OneStep();
     EXPECT_TRUE(box->IsBroken());
     EXPECT_TRUE(Obj("/Box").GetComponent<engine::Animator>()->GetBool("isBroken"));
     EXPECT_TRUE(Played("sounds/box_break.wav", sounds));
     const auto released = rt->FindObjectsOfType<ItemsLife>(true);
     ASSERT_EQ(released.size(), 1u);
-    const engine::Vec3 at = released.front()->Object().transform.Position();
-    EXPECT_NEAR(at.x, 1.2f, 1e-4f);
+    EXPECT_NEAR(released.front()->Object().transform.Position().x, 1.5f, 1e-4f);
     // The break animation takes the box away at its end.
     Frames(40);
     EXPECT_FALSE(Obj("/Box").ActiveSelf());
+    EXPECT_EQ(rt->FindObjectsOfType<ItemsLife>(true).size(), 1u);
 }
 
-TEST_F(Boxes, ABoxWithNothingInsideBreaksAndSaysSo) {
-    StartLevel(testing::ItemsFixture::Place(
-        "Box", "item_box", 6, 1, R"("components": [{"type": "ItemsBoxContainItem", "objItems": null}])"));
+TEST_F(Boxes, EitherTheSilkTipAloneOrTheAuraAloneOpensABox) {
+    struct Case {
+        const char* opener;
+        float boxX;
+        bool silk;
+        bool aura;
+    };
+    for (const Case& c : {Case{"silk tip", 4, true, false}, Case{"aura", 1.5f, false, true}}) {
+        SCOPED_TRACE(c.opener);
+        StartLevel(testing::ItemsFixture::Place("Box", "item_box", c.boxX, 1.25f));
+        auto* box = Obj("/Box").GetComponent<ItemsBoxContainItem>();
+        OneStep();
+        EXPECT_FALSE(box->IsBroken());
+        if (c.aura) hero.property->StartEffectItemsEnergy(5);
+        if (c.silk) hero.action->ControlPlayer_eventButtonEventLaunchSpiderSilk({100, 0});
+        for (int i = 0; i < 15; ++i) OneStep();
+        EXPECT_TRUE(box->IsBroken());
+        EXPECT_EQ(rt->FindObjectsOfType<ItemsLife>(true).size(), 1u);
+    }
+}
+
+TEST_F(Boxes, ABoxMadeAtRunTimeWithNothingInsideBreaksAndSaysSo) {
+    StartLevel(testing::ItemsFixture::Place("Box", "item_box", 6, 1));
     auto* box = Obj("/Box").GetComponent<ItemsBoxContainItem>();
+    box->objItems = {};
     box->ObjectDamage(&hero.manager->spiderSilk.Get()->Object(), 10, {1, 0}, 0);
     Frames(40);
     EXPECT_TRUE(box->IsBroken());
@@ -83,17 +107,12 @@ TEST_F(Rings, CopiesSitOnTheCircleAtWholeDegreeStepsAndTurnOnlyDuringPlay) {
     EXPECT_GT(first.y, 5);
 }
 
-TEST_F(Rings, NoCountOrANegativeOneMakesNoRing) {
-    StartLevel(
-        testing::ItemsFixture::Place("Empty", "coin_ring", 20, 5,
-                                     R"("components": [{"type": "ItemsRotation", "numberItems": 0}])") +
-        "," +
-        testing::ItemsFixture::Place("Broken", "coin_ring", 30, 5,
-                                     R"("components": [{"type": "ItemsRotation", "numberItems": -3}])"));
+TEST_F(Rings, ARingOfNoneIsEmpty) {
+    StartLevel(testing::ItemsFixture::Place(
+        "Empty", "coin_ring", 20, 5, R"("components": [{"type": "ItemsRotation", "numberItems": 0}])"));
     EXPECT_TRUE(Obj("/Empty").Children().empty());
-    EXPECT_TRUE(Obj("/Broken").Children().empty());
-    EXPECT_TRUE(rt->log.Contains(
-        "/Broken: ItemsRotation.numberItems: a ring cannot hold -3 pickups; none are placed"));
+    Frames(5);
+    EXPECT_TRUE(Obj("/Empty").Children().empty());
 }
 
 TEST_F(Rings, ARestartPutsBackTheTakenCoinsOfARingInItsSegment) {

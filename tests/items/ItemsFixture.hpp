@@ -34,6 +34,8 @@ protected:
         ASSERT_NE(hero.manager, nullptr);
         hero.character = hero.manager->objCharacter.Get();
         hero.property = hero.character->GetComponent<PlayerProperty>();
+        hero.action = hero.character->GetComponent<PlayerAction>();
+        hero.pointShoot = hero.action->tfPointAttackUp.Get();
         hero.shield = hero.property->objItemsShield.Get();
         hero.energy = hero.property->objItemsEnergy.Get();
         hero.magnet = hero.property->objItemsMagnet.Get();

@@ -2,11 +2,13 @@
 // pickup handed out at run time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ItemsFixture.hpp"
 #include "items/ItemsCoin.hpp"
 #include "items/ItemsPickup.hpp"
+#include "items/ItemsSparkle.hpp"
 #include "platform/scene/SceneFile.hpp"
 
 namespace silkline {
@@ -26,6 +28,12 @@ TEST_F(Pickups, ACoinTouchedByTwoCollidersOfTheHeroPaysOnce) {
     EXPECT_EQ(gameManager->GetGold(), gold + 1);
     EXPECT_FALSE(Obj("/Coin").ActiveSelf());
     EXPECT_TRUE(Played("sounds/coin.wav", sounds));
+    // One burst of sparkles where it was, gone once it has played.
+    const auto sparkles = rt->FindObjectsOfType<ItemsSparkle>();
+    ASSERT_EQ(sparkles.size(), 1u);
+    EXPECT_NEAR(sparkles.front()->Object().transform.Position().x, 3, 1e-4f);
+    Frames(40);
+    EXPECT_TRUE(rt->FindObjectsOfType<ItemsSparkle>(true).empty());
 }
 
 TEST_F(Pickups, NothingIsTakenOutsidePlayAndTheWaitingPickupGoesWhenPlayResumes) {
@@ -49,13 +57,16 @@ TEST_F(Pickups, TheSilkTipAndADeadHeroTakeNothing) {
     engine::GameObject* tip = &hero.manager->spiderSilk.Get()->Object();
     tip->SetActive(true);
     tip->transform.SetPosition({3, 1, 0});
-    OneStep();
+    for (int i = 0; i < 3; ++i) OneStep();
+    ASSERT_TRUE(tip->ActiveSelf());
+    ASSERT_NEAR(tip->transform.Position().x, 3, 0.3f) << "the tip stayed on the coin";
     EXPECT_TRUE(Obj("/Coin").ActiveSelf());
     // A dead hero lying on the heart.
     hero.property->LossHp(1000);
     const std::int32_t lives = Level().lifePlayerCurrent;
     MoveHero(-3);
     for (int i = 0; i < 5; ++i) OneStep();
+    ASSERT_NEAR(HeroAt().x, -3, 0.3f) << "the hero lies on the heart";
     EXPECT_TRUE(Obj("/Heart").ActiveSelf());
     EXPECT_EQ(static_cast<std::int32_t>(Level().lifePlayerCurrent), lives);
 }
@@ -148,20 +159,36 @@ TEST_F(Pickups, BadPickupDataIsReportedWithItsFileAndPlace) {
         std::string expected;
     };
     const Case cases[] = {
-        {R"({"name": "Gem", "template": "templates/items/gem.json"})", "templates/items/gem.json: missing"},
+        {R"({"name": "Gem", "template": "templates/items/gem.json"})",
+         "items_test.json: /Gem.template: the template \"templates/items/gem.json\" does not load"},
         {R"({"name": "Coin", "template": "templates/items/coin.json",
              "components": [{"type": "ItemsCoin", "aCEatCoin": "sounds/nowhere.wav"}]})",
          "items_test.json: /Coin/ItemsCoin.aCEatCoin"},
         {R"({"name": "Coin", "template": "templates/items/coin.json",
              "components": [{"type": "ItemsCoin", "coin": 2.5}]})",
          "items_test.json: /Coin/ItemsCoin.coin"},
+        {R"({"name": "Coin", "components": [{"type": "CircleCollider", "trigger": true}, {"type": "ItemsCoin", "coin": 1}]})",
+         "items_test.json: /Coin/ItemsCoin.aCEatCoin: a pickup needs the sound it plays"},
+        {R"({"name": "Box", "template": "templates/items/item_box.json",
+             "components": [{"type": "ItemsBoxContainItem", "objItems": null}]})",
+         "items_test.json: /Box/ItemsBoxContainItem.objItems: an item box needs the pickup it releases"},
+        {R"({"name": "Ring", "template": "templates/items/coin_ring.json",
+             "components": [{"type": "ItemsRotation", "numberItems": -3}]})",
+         "items_test.json: /Ring/ItemsRotation.numberItems: a ring cannot hold -3 pickups"},
+        {R"({"name": "Ring", "template": "templates/items/coin_ring.json",
+             "components": [{"type": "ItemsRotation", "numberItems": 2000000000}]})",
+         "items_test.json: /Ring/ItemsRotation.numberItems: a ring cannot hold 2000000000 pickups"},
+        {R"({"name": "Ring", "template": "templates/items/coin_ring.json",
+             "components": [{"type": "ItemsRotation", "objItems": null}]})",
+         "items_test.json: /Ring/ItemsRotation.objItems: a ring needs the pickup it places"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.objects);
         std::vector<std::string> errors;
         EXPECT_EQ(BuildScene(c.objects, errors), nullptr);
-        ASSERT_FALSE(errors.empty());
-        EXPECT_NE(errors.front().find(c.expected), std::string::npos) << errors.front();
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(c.expected) != std::string::npos;
+        })) << ::testing::PrintToString(errors);
     }
 }
 

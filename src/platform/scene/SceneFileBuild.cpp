@@ -7,6 +7,7 @@
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/FieldTraits.hpp"
 #include "platform/scene/Limits.hpp"
+#include "platform/scene/LoadCheck.hpp"
 #include "platform/scene/SceneFile.hpp"
 #include "platform/ui/UIButton.hpp"
 
@@ -549,6 +550,23 @@ void FileBuild::Resolve() {
         if (!error.empty()) Error(d.where, error);
     }
     CheckButtons();
+    CheckComponents();
+}
+
+void FileBuild::CheckComponents() {
+    for (GameObject* root : allRoots_) {
+        root->VisitSubtree(true, [&](const GameObject& o) {
+            for (const auto& c : o.Components()) {
+                const auto* check = dynamic_cast<const ILoadCheck*>(c.get());
+                if (check == nullptr || c->IsDestroyed()) continue;
+                std::vector<LoadProblem> problems;
+                check->CheckLoaded(problems);
+                for (const LoadProblem& p : problems)
+                    Error(o.Path() + "/" + ComponentLabel(o, *c) + "." + p.field, p.message);
+            }
+            return true;
+        });
+    }
 }
 
 void FileBuild::CheckButtons() {

@@ -86,6 +86,7 @@ private:
     // Counts a built object with everything under it; false once the file holds too many.
     bool CountObjects(const GameObject& object, const std::string& where);
     void CheckButtons();
+    void CheckComponents();
 
     std::unordered_map<std::string, GameObject*> roots_;
     std::vector<GameObject*> allRoots_;  // named or not, for the checks after resolving
