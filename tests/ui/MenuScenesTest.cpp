@@ -16,6 +16,7 @@
 #include "platform/scene/Assets.hpp"
 #include "platform/scene/ProjectFile.hpp"
 #include "platform/scene/SceneFile.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGroup.hpp"
 #include "platform/ui/UIImage.hpp"
 #include "platform/ui/UIText.hpp"
@@ -81,6 +82,35 @@ TEST_F(ShippedScenes, MainMenuOffersEveryLevelOfTheProjectInBuildOrder) {
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->linkGame.empty());
     EXPECT_FALSE(link->Object().ActiveSelf());
+}
+
+TEST_F(ShippedScenes, TheMenusEraseButtonAsksFirstAndOnlyYesErases) {
+    ASSERT_TRUE(rt->scenes().LoadScene("Main Menu"));
+    rt->Step(2);
+    GameManager& gm = *GameManager::instance;
+    gm.PlusGold(40);
+    gm.SaveData();
+    auto button = [&](const std::string& path) {
+        return rt->FindObject(path)->GetComponent<engine::UIButton>();
+    };
+    auto asking = [&] {
+        return rt->FindObject("/Canvas/Menu/ConfirmReset")->GetComponent<engine::UIGroup>()->alpha > 0;
+    };
+    ASSERT_FALSE(asking());
+
+    ASSERT_TRUE(button("/Canvas/Menu/DisplayMenuGame/ButtonResetData")->Click());
+    EXPECT_TRUE(asking());
+    EXPECT_EQ(gm.GetGold(), 50);  // nothing erased by the question
+    ASSERT_TRUE(button("/Canvas/Menu/ConfirmReset/Panel/ButtonNo")->Click());
+    EXPECT_FALSE(asking());
+    EXPECT_TRUE(gm.CheckGameContainData());
+
+    ASSERT_TRUE(button("/Canvas/Menu/DisplayMenuGame/ButtonResetData")->Click());
+    ASSERT_TRUE(button("/Canvas/Menu/ConfirmReset/Panel/ButtonYes")->Click());
+    EXPECT_FALSE(asking());
+    EXPECT_FALSE(gm.CheckGameContainData());
+    EXPECT_EQ(gm.GetGold(), 10);
+    EXPECT_EQ(rt->FindObjectOfType<DisplayMenuGame>(true)->textGold->text, "10");
 }
 
 // What a player meets in every shipped level, read off the level as the engine runs it.
