@@ -7,6 +7,7 @@
 #include "game/GameManager.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/physics/Physics.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "player/PlayerCheckPointManager.hpp"
@@ -25,6 +26,7 @@ void HeroFeedback::OnBegin() {
 void HeroFeedback::OnFrame() {
     const float dt = engine::Runtime::Get().time.deltaTime;
     UpdateFlash(dt);
+    UpdateShake(dt);
     const PlayerManager* hub = PlayerManager::instance.Get();
     const bool alive = hub == nullptr || hub->playerState != PlayerState::Died;
     const PlayerProperty* property = property_.Get();
@@ -32,6 +34,7 @@ void HeroFeedback::OnFrame() {
         // A drop in health seen during play is a hit; a refill (a health pack, a new life) is not.
         if (lastHp_ >= 0 && property->hpCurrent < lastHp_ && GameManager::gameStatus == GameStatus::Playing) {
             StartFlash();
+            if (lastHp_ - property->hpCurrent >= damageForShake) StartShake();
         }
         lastHp_ = property->hpCurrent;
     }
@@ -113,6 +116,25 @@ void HeroFeedback::UpdateFlash(float dt) {
     sprite->color = bright ? colorFlash : colorBeforeFlash_;
 }
 
+void HeroFeedback::StartShake() {
+    if (!engine::Runtime::Get().prefs().GetInt(kPrefShake, 1)) return;
+    shakeLeft_ = timeShake;
+}
+
+void HeroFeedback::UpdateShake(float dt) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) return;
+    if (shakeLeft_ <= 0) {
+        camera->shake = {0, 0};
+        return;
+    }
+    shakeLeft_ -= dt;
+    // Two quick waves that fade out: no random numbers, so a shake leaves the run's draws alone.
+    const float k = shakeLeft_ > 0 && timeShake > 0 ? shakeLeft_ / timeShake : 0.0f;
+    const float t = timeShake - shakeLeft_;
+    camera->shake = {shakeAmount * k * std::sin(t * 70.0f), shakeAmount * k * std::cos(t * 53.0f)};
+}
+
 SILKLINE_COMPONENT(HeroFeedback) {
     SILKLINE_FIELD(aCLand);
     SILKLINE_FIELD(dustLand);
@@ -122,6 +144,9 @@ SILKLINE_COMPONENT(HeroFeedback) {
     SILKLINE_FIELD(timeFlash);
     SILKLINE_FIELD(timeFlashHalf);
     SILKLINE_FIELD(colorFlash);
+    SILKLINE_FIELD(damageForShake);
+    SILKLINE_FIELD(timeShake);
+    SILKLINE_FIELD(shakeAmount);
     SILKLINE_FIELD(shadow);
     SILKLINE_FIELD(shadowReach);
 }

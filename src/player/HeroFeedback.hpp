@@ -34,8 +34,15 @@ public:
     engine::Handle<engine::GameObject> shadow;
     float shadowReach = 6.0f;
 
-    // The preference that turns flashes off for players who need it (1 on, 0 off; on when unset).
+    // A heavy hit (this much health or more at once) shakes the picture briefly.
+    float damageForShake = 15.0f;
+    float timeShake = 0.3f;
+    float shakeAmount = 0.12f;
+
+    // The preferences that turn flashes and shaking off for players who need it (1 on, 0 off; on
+    // when unset).
     static constexpr const char* kPrefFlashes = "settingFlashes";
+    static constexpr const char* kPrefShake = "settingShake";
 
 protected:
     void OnBegin() override;
@@ -46,6 +53,9 @@ private:
     void Land(engine::Vec2 at);
     void StartFlash();
     void UpdateFlash(float dt);
+    void StartShake();
+    void UpdateShake(float dt);
+    float shakeLeft_ = 0;
     engine::Handle<PlayerCheckPointManager> sensing_;
     engine::Handle<PlayerProperty> property_;
     float timeInAir_ = 0;

@@ -3,6 +3,7 @@
 
 #include "HeroFixture.hpp"
 #include "core/PuffEffect.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/HeroFeedback.hpp"
 
@@ -86,6 +87,41 @@ TEST_F(HeroFeel, AHitBlinksTheHeroUnlessFlashesAreOffAndHisColourComesBack) {
         EXPECT_EQ(changed, c.blinks);
         rt->Step(40);
         EXPECT_EQ(Sprite().color, before);
+    }
+}
+
+TEST_F(HeroFeel, OnlyAHeavyHitShakesThePictureAndTheCameraItselfNeverMoves) {
+    struct Case {
+        const char* title;
+        float damage;
+        int shakePref;  // -1: never set
+        bool shakes;
+    };
+    const Case cases[] = {{"a light hit", 10, -1, false},
+                          {"a heavy hit", 20, -1, true},
+                          {"a heavy hit with shaking turned off", 20, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        if (c.shakePref >= 0) rt->prefs().SetInt(HeroFeedback::kPrefShake, c.shakePref);
+        Build({0, 0}, [this](engine::SceneBuilder& b) {
+            Floor(b);
+            b.Create("Main Camera")->AddComponent<engine::Camera>();
+        });
+        StartPlay();
+        rt->Step(5);
+        auto* camera = engine::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        const engine::Vec3 at = camera->GetTransform().Position();
+        hero.property->LossHp(c.damage);
+        bool shook = false;
+        for (int i = 0; i < 10; ++i) {
+            rt->Step();
+            shook = shook || camera->shake.SqrLength() > 0;
+            EXPECT_EQ(camera->GetTransform().Position(), at);
+        }
+        EXPECT_EQ(shook, c.shakes);
+        rt->Step(30);
+        EXPECT_EQ(camera->shake, engine::Vec2(0, 0));
     }
 }
 

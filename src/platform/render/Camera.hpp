@@ -13,6 +13,10 @@ class Camera final : public Component {
 public:
     float orthographicSize = 5.0f;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    // A passing offset of the drawn picture only, in world units (a shake on a heavy hit). The
+    // camera's transform, its view box and the canvas-world conversions the game's rules use all
+    // ignore it, so a shake never moves what the rules see.
+    Vec2 shake{0, 0};
 
     // The first active camera of the loaded scenes, or null.
     static Camera* Main();

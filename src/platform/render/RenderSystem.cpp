@@ -29,7 +29,7 @@ void RenderSystem::BuildFrame(const Letterbox& box, FrameLists& out) const {
     if (cam != nullptr && cam->orthographicSize > 0) {
         out.background = cam->backgroundColor;
         float k = ref.y / (2 * cam->orthographicSize);  // canvas pixels per world unit
-        Vec2 c = cam->GetTransform().Position().XY();
+        Vec2 c = cam->GetTransform().Position().XY() + cam->shake;
         out.worldToScreen = {
             s * k, 0, 0, -s * k, box.x + s * (ref.x * 0.5f - k * c.x), box.y + s * (ref.y * 0.5f + k * c.y)};
         out.world.pixelsPerUnit = s * k;
@@ -37,6 +37,8 @@ void RenderSystem::BuildFrame(const Letterbox& box, FrameLists& out) const {
 
         std::vector<const Renderer*> drawn;
         WorldBox view = cam->ViewBox();
+        view.min += cam->shake;
+        view.max += cam->shake;
         auto consider = [&](const Renderer* r) {
             if (!r->IsActiveAndEnabled() || !r->IsDrawn()) return;
             WorldBox b;
