@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages of the named lists, once: tools/setup.sh play [test]
 # "play" (tools/packages-play.txt) is what building and playing need, read by play.sh; "test"
-# (tools/packages-test.txt) adds the test, fuzz and benchmark tools, and test.sh asks for both.
+# (tools/packages-test.txt) adds the test, fuzz and benchmark tools, and test.sh asks for both;
+# "docs" (tools/packages-docs.txt) is what tools/readme-media.sh needs to make the README's pictures.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 if [ $# -eq 0 ]; then
-  echo "usage: tools/setup.sh play [test]" >&2
+  echo "usage: tools/setup.sh play [test] [docs]" >&2
   exit 2
 fi
 wanted=()
 for list in "$@"; do
   # Only the known names: the argument picks a list, it never becomes a path of its own.
   case "$list" in
-    play | test) ;;
+    play | test | docs) ;;
     *)
-      echo "tools/setup.sh: unknown package list \"$list\" (play or test)" >&2
+      echo "tools/setup.sh: unknown package list \"$list\" (play, test or docs)" >&2
       exit 2
       ;;
   esac
