@@ -10,6 +10,7 @@ over. Run from the repository root; writes assets/sprites/backgrounds/<theme>_<l
 import math
 import os
 import random
+import re
 
 W, H = 1280, 720
 OUT = os.path.join("assets", "sprites", "backgrounds")
@@ -48,9 +49,41 @@ def wrapped(x, margin, draw):
     return "".join(out)
 
 
+def _rgb(c):
+    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def _mix(stops, t):
+    for (o0, c0), (o1, c1) in zip(stops, stops[1:]):
+        if o0 <= t <= o1:
+            k = 0 if o1 == o0 else (t - o0) / (o1 - o0)
+            a, b = _rgb(c0), _rgb(c1)
+            return "#%02x%02x%02x" % tuple(round(x + (y - x) * k) for x, y in zip(a, b))
+    return stops[-1][1]
+
+
 def svg(body, defs=""):
+    """The picture, with its gradients drawn as shapes: the game's SVG drawing shows a gradient
+    as one flat colour, so a vertical gradient becomes bands of the colours it passes through and
+    a radial glow becomes rings that fade out."""
+    for gid, stops in re.findall(r'<linearGradient id="(\w+)"[^>]*>(.*?)</linearGradient>', defs):
+        colours = [(float(o), c) for o, c in re.findall(r'offset="([\d.]+)" stop-color="(#\w+)"', stops)]
+        def bands(m, colours=colours):
+            x, y, w, h = (float(v) for v in m.groups())
+            n = 90
+            return "".join('<rect x="%g" y="%.1f" width="%g" height="%.1f" fill="%s"/>'
+                           % (x, y + h * i / n, w, h / n + 2, _mix(colours, (i + 0.5) / n)) for i in range(n))
+        body = re.sub(r'<rect x="([\d.-]+)" y="([\d.-]+)" width="([\d.]+)" height="([\d.]+)" fill="url\(#%s\)"/>'
+                      % gid, bands, body)
+        body = body.replace("url(#%s)" % gid, _mix(colours, 0.5))
+    for gid, colour in re.findall(r'<radialGradient id="(\w+)".*?stop-color="(#\w+)"', defs):
+        def rings(m, colour=colour):
+            cx, cy, r = (float(v) for v in m.groups())
+            return "".join('<circle cx="%g" cy="%g" r="%.0f" fill="%s" opacity="0.07"/>'
+                           % (cx, cy, r * k / 12, colour) for k in range(12, 0, -1))
+        body = re.sub(r'<circle cx="([\d.-]+)" cy="([\d.-]+)" r="([\d.]+)" fill="url\(#%s\)"/>' % gid, rings, body)
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            "<defs>%s</defs>\n%s\n</svg>\n" % (W, H, W, H, defs, body))
+            "%s\n</svg>\n" % (W, H, W, H, body))
 
 
 def vgrad(gid, stops):
@@ -262,6 +295,216 @@ LAYERS = {
     "canopy_mountains": canopy_far,
     "canopy_trees": canopy_near,
 }
+
+
+def plain_sky(stops, sun=None):
+    defs = vgrad("sky", stops)
+    body = '<rect x="0" y="0" width="%d" height="%d" fill="url(#sky)"/>' % (W, H)
+    if sun:
+        x, y, r, colour = sun
+        defs += ('<radialGradient id="sun" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="%s" '
+                 'stop-opacity="0.85"/><stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>'
+                 % (colour, colour))
+        body += ('<circle cx="%d" cy="%d" r="%d" fill="url(#sun)"/><circle cx="%d" cy="%d" r="%d" fill="%s"/>'
+                 % (x, y, r * 2.6, x, y, r, colour))
+    return svg(body, defs)
+
+
+# ---- Harbour: sea air, a far shore with a lighthouse, near piers, posts and crates ----
+
+def harbour_far():
+    body = []
+    sea_top = 430
+    body.append('<rect x="0" y="%d" width="%d" height="%d" fill="url(#sea)"/>' % (sea_top, W, H - sea_top))
+    shore = ridge(sea_top - 20, [(18, 2, 0.7), (9, 5, 2.1)])
+    pts = " ".join("L%d,%.1f" % (x, y) for x, y in shore)
+    body.append('<path d="M0,%d %s L%d,%d Z" fill="#6f93a8"/>' % (sea_top, pts, W, sea_top))
+    lx = 900
+    body.append('<path d="M%d,%d L%d,%d L%d,%d L%d,%d Z" fill="#f4f1e8" stroke="%s" stroke-width="3"/>'
+                % (lx - 14, sea_top - 20, lx - 9, sea_top - 110, lx + 9, sea_top - 110, lx + 14, sea_top - 20, OUTLINE))
+    body.append('<rect x="%d" y="%d" width="18" height="12" fill="#e8574a"/>' % (lx - 9, sea_top - 80))
+    body.append('<path d="M%d,%d L%d,%d L%d,%d Z" fill="#e8574a" stroke="%s" stroke-width="3"/>'
+                % (lx - 13, sea_top - 110, lx, sea_top - 128, lx + 13, sea_top - 110, OUTLINE))
+    for sx in (260, 620):
+        body.append('<path d="M%d,%d L%d,%d L%d,%d L%d,%d Z" fill="#3f5a73"/><path d="M%d,%d L%d,%d L%d,%d Z" '
+                    'fill="#fffdf6" stroke="%s" stroke-width="2"/>'
+                    % (sx - 40, sea_top + 8, sx + 40, sea_top + 8, sx + 30, sea_top + 22, sx - 30, sea_top + 22,
+                       sx, sea_top + 6, sx, sea_top - 50, sx + 30, sea_top + 6, OUTLINE))
+    for i in range(14):
+        y = sea_top + 30 + i * 20
+        body.append('<path d="M0,%d %s" fill="none" stroke="#d9f3ff" stroke-width="2" opacity="0.35"/>'
+                    % (y, " ".join("Q%d,%d %d,%d" % (x + 20, y - 4, x + 40, y) for x in range(0, W, 40))))
+    return svg("\n".join(body), vgrad("sea", [(0, "#3b8fc4"), (1, "#1f5f8f")]))
+
+
+def crate(x, y, s):
+    return ('<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" fill="#b9844f" stroke="%s" stroke-width="4"/>'
+            '<path d="M%.0f,%.0f L%.0f,%.0f M%.0f,%.0f L%.0f,%.0f" stroke="#8a6440" stroke-width="5"/>'
+            % (x - s / 2, y - s, s, s, OUTLINE, x - s / 2 + 4, y - s + 4, x + s / 2 - 4, y - 4,
+               x + s / 2 - 4, y - s + 4, x - s / 2 + 4, y - 4))
+
+
+def harbour_near():
+    rng = random.Random(61)
+    deck = 590
+    body = ['<rect x="0" y="%d" width="%d" height="%d" fill="#1f5f8f"/>' % (deck + 30, W, H - deck - 30)]
+    for x in range(0, W, 80):
+        body.append('<rect x="%d" y="%d" width="22" height="%d" fill="#6b4a2c" stroke="%s" stroke-width="3"/>'
+                    % (x + 20, deck - 10, H - deck + 10, OUTLINE))
+    body.append('<rect x="-4" y="%d" width="%d" height="26" fill="#a57c52" stroke="%s" stroke-width="4"/>'
+                % (deck, W + 8, OUTLINE))
+    for i in range(5):
+        x = (i + rng.uniform(0.2, 0.8)) * W / 5
+        s = rng.uniform(50, 70)
+        body.append(wrapped(x, s, lambda cx, s=s: crate(cx, deck, s)))
+        if rng.random() < 0.5:
+            body.append(wrapped(x, s, lambda cx, s=s: crate(cx + 6, deck - s, s * 0.8)))
+    # Mooring posts with rope.
+    for i in range(4):
+        x = (i + 0.5) * W / 4
+        body.append(wrapped(x, 20, lambda cx: '<rect x="%.0f" y="%d" width="24" height="70" rx="6" fill="#5a3b22" '
+                            'stroke="%s" stroke-width="4"/><path d="M%.0f,%d L%.0f,%d" stroke="#e9d8b4" '
+                            'stroke-width="5"/>' % (cx - 12, deck - 60, OUTLINE, cx - 12, deck - 40, cx + 12, deck - 40)))
+    return svg("\n".join(body))
+
+
+# ---- Carnival: a violet dusk, tents and a big wheel far off, striped stalls and bunting near ----
+
+def carnival_far():
+    body = []
+    base = 520
+    hills = ridge(base, [(16, 2, 0.3), (8, 5, 1.2)])
+    body.append(ridge_path(hills, "#4b3a6b"))
+    cx, cy, r = 320, 300, 150
+    body.append('<circle cx="%d" cy="%d" r="%d" fill="none" stroke="#6f5a94" stroke-width="10"/>' % (cx, cy, r))
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        body.append('<path d="M%d,%d L%.0f,%.0f" stroke="#6f5a94" stroke-width="5"/>'
+                    % (cx, cy, cx + r * math.cos(a), cy + r * math.sin(a)))
+        body.append('<circle cx="%.0f" cy="%.0f" r="14" fill="#ffd84a" opacity="0.8"/>'
+                    % (cx + r * math.cos(a), cy + r * math.sin(a)))
+    body.append('<path d="M%d,%d L%d,%d L%d,%d" fill="none" stroke="#6f5a94" stroke-width="12"/>'
+                % (cx - 90, base, cx, cy, cx + 90, base))
+    for tx, w, h in ((760, 220, 150), (1040, 170, 120)):
+        body.append('<path d="M%d,%d L%d,%d L%d,%d Z" fill="#5e4a85"/><rect x="%d" y="%d" width="%d" height="%d" '
+                    'fill="#5e4a85"/>' % (tx - w / 2, base - h * 0.5, tx, base - h, tx + w / 2, base - h * 0.5,
+                                            tx - w / 2, base - h * 0.5, w, h * 0.5))
+    return svg("\n".join(body))
+
+
+def stall(x, ground, w, colour):
+    h = 170
+    top = ground - h
+    stripes = "".join('<rect x="%.0f" y="%.0f" width="%.0f" height="60" fill="%s"/>'
+                      % (x - w / 2 + k * w / 6, top, w / 12, colour) for k in range(6))
+    return ('<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" fill="#fff8e8" stroke="%s" stroke-width="4"/>%s'
+            '<path d="M%.0f,%.0f L%.0f,%.0f" stroke="%s" stroke-width="4"/>'
+            '<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" fill="#6b4a2c" stroke="%s" stroke-width="4"/>'
+            '<rect x="%.0f" y="%.0f" width="12" height="%.0f" fill="#8a6440" stroke="%s" stroke-width="3"/>'
+            '<rect x="%.0f" y="%.0f" width="12" height="%.0f" fill="#8a6440" stroke="%s" stroke-width="3"/>'
+            % (x - w / 2, top, w, 60, OUTLINE, stripes, x - w / 2, top + 60, x + w / 2, top + 60, OUTLINE,
+               x - w / 2 + 10, ground - 50, w - 20, 50, OUTLINE,
+               x - w / 2 + 4, top + 60, h - 110, OUTLINE, x + w / 2 - 16, top + 60, h - 110, OUTLINE))
+
+
+def carnival_near():
+    rng = random.Random(71)
+    ground = 600
+    body = ['<rect x="0" y="%d" width="%d" height="%d" fill="#3a2f52"/>' % (ground, W, H - ground)]
+    for i in range(3):
+        x = (i + rng.uniform(0.3, 0.7)) * W / 3
+        colour = ["#e8574a", "#3aa6ee", "#ffc93c"][i]
+        body.append(wrapped(x, 120, lambda cx, colour=colour: stall(cx, ground, 200, colour)))
+    # Bunting across the top.
+    pts = [(x, 120 + 30 * math.sin(2 * math.pi * x / W * 2)) for x in range(0, W + 1, 40)]
+    body.append('<path d="M%s" fill="none" stroke="%s" stroke-width="3"/>' % (" L".join("%d,%.0f" % p for p in pts), OUTLINE))
+    colours = ["#e8574a", "#ffd84a", "#3aa6ee", "#6cc76a"]
+    for k, (x, y) in enumerate(pts[:-1]):
+        body.append('<path d="M%d,%.0f L%d,%.0f L%d,%.0f Z" fill="%s" stroke="%s" stroke-width="2"/>'
+                    % (x + 6, y + 2, x + 34, y + 2, x + 20, y + 34, colours[k % 4], OUTLINE))
+    return svg("\n".join(body))
+
+
+def carnival_lights():
+    rng = random.Random(73)
+    body = []
+    for i in range(40):
+        x = rng.uniform(0, W)
+        y = rng.uniform(30, 330)
+        r = rng.uniform(1.5, 3.5)
+        body.append(wrapped(x, 6, lambda cx, y=y, r=r: '<circle cx="%.0f" cy="%.0f" r="%.1f" fill="#fff6c8" '
+                            'opacity="0.9"/>' % (cx, y, r)))
+    body.append(cloud_band(75, 4, 120, 300, "#8a76b5", "#a592cf", (0.35, 0.5)).split("\n", 2)[2].rsplit("\n", 2)[0])
+    return svg("\n".join(body))
+
+
+# ---- Swamp: grey-green murk, bare trees far off, reeds and roots in the water near ----
+
+def bare_tree(x, ground, h, colour):
+    out = ['<path d="M%.0f,%.0f L%.0f,%.0f" stroke="%s" stroke-width="14" stroke-linecap="round"/>'
+           % (x, ground, x + 6, ground - h, colour)]
+    for k, (dx, dy) in enumerate(((-50, -0.75), (46, -0.6), (-30, -0.95), (36, -0.9))):
+        y0 = ground - h * (0.5 + 0.12 * k)
+        out.append('<path d="M%.0f,%.0f Q%.0f,%.0f %.0f,%.0f" fill="none" stroke="%s" stroke-width="7" '
+                   'stroke-linecap="round"/>' % (x + 3, y0, x + dx * 0.5, y0 - 20, x + dx, ground + h * dy, colour))
+    return "".join(out)
+
+
+def swamp_far():
+    rng = random.Random(81)
+    water = 500
+    body = ['<rect x="0" y="%d" width="%d" height="%d" fill="#4f6b5a"/>' % (water, W, H - water)]
+    for i in range(7):
+        x = (i + rng.uniform(0.2, 0.8)) * W / 7
+        h = rng.uniform(180, 280)
+        body.append(wrapped(x, 60, lambda cx, h=h: bare_tree(cx, water + 6, h, "#5d7563")))
+    bank = ridge(water - 10, [(10, 3, 0.4), (6, 8, 1.3)])
+    pts = " ".join("L%d,%.1f" % (x, y) for x, y in bank)
+    body.append('<path d="M0,%d %s L%d,%d L%d,%d L0,%d Z" fill="#3f5a48"/>' % (water, pts, W, water, W, water + 20, water + 20))
+    return svg("\n".join(body))
+
+
+def swamp_near():
+    rng = random.Random(83)
+    water = 610
+    body = ['<rect x="0" y="%d" width="%d" height="%d" fill="url(#water)"/>' % (water, W, H - water)]
+    for i in range(3):
+        x = (i + rng.uniform(0.25, 0.75)) * W / 3
+        body.append(wrapped(x, 90, lambda cx: bare_tree(cx, water + 20, 330, "#4a3a2a")
+                            + "".join('<path d="M%.0f,%d Q%.0f,%d %.0f,%d" fill="none" stroke="#4a3a2a" stroke-width="9" '
+                                      'stroke-linecap="round"/>' % (cx, water - 30, cx + d * 0.6, water - 10, cx + d, water + 24)
+                                      for d in (-70, -35, 40, 75))))
+    for i in range(22):
+        x = (i + rng.uniform(0, 1)) * W / 22
+        h = rng.uniform(50, 110)
+        body.append(wrapped(x, 10, lambda cx, h=h: '<path d="M%.0f,%d Q%.0f,%.0f %.0f,%.0f" fill="none" stroke="#6f8f4a" '
+                            'stroke-width="6" stroke-linecap="round"/><ellipse cx="%.0f" cy="%.0f" rx="6" ry="16" '
+                            'fill="#7a5230" stroke="%s" stroke-width="2"/>'
+                            % (cx, water + 10, cx + 6, water - h / 2, cx + 2, water - h, cx + 2, water - h, OUTLINE)))
+    for i in range(6):
+        y = water + 24 + i * 16
+        body.append('<path d="M0,%d L%d,%d" stroke="#a9c4a0" stroke-width="2" opacity="0.25"/>' % (y, W, y))
+    return svg("\n".join(body), vgrad("water", [(0, "#3f5a48"), (1, "#243a30")]))
+
+
+def swamp_mist():
+    return cloud_band(87, 6, 260, 460, "#c9d6c4", "#e3ebdf", (0.35, 0.5))
+
+
+LAYERS.update({
+    "harbour_sky": lambda: plain_sky([(0, "#4aa8e0"), (0.6, "#a6dcf5"), (1, "#eaf7fc")], (240, 140, 42, "#fff6c8")),
+    "harbour_clouds": lambda: cloud_band(63, 5, 60, 260, "#e3f3ff", "#ffffff"),
+    "harbour_mountains": harbour_far,
+    "harbour_trees": harbour_near,
+    "carnival_sky": lambda: plain_sky([(0, "#2c2150"), (0.55, "#7a4f8f"), (1, "#f0a27a")], (1020, 420, 60, "#ffd9a0")),
+    "carnival_clouds": carnival_lights,
+    "carnival_mountains": carnival_far,
+    "carnival_trees": carnival_near,
+    "swamp_sky": lambda: plain_sky([(0, "#5f7466"), (0.6, "#9fb3a0"), (1, "#cfd9c8")]),
+    "swamp_clouds": swamp_mist,
+    "swamp_mountains": swamp_far,
+    "swamp_trees": swamp_near,
+})
 
 
 def main():
