@@ -13,6 +13,7 @@
 #include "platform/ads/AdNetwork.hpp"
 #include "platform/host/Presentation.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/render/QuadRenderer.hpp"
 #include "platform/scene/SceneFile.hpp"
 #include "platform/storage/Storage.hpp"
 #include "platform/ui/UIGroup.hpp"
@@ -37,7 +38,8 @@ protected:
     void StartLevel(const std::string& extraObjects = "") {
         const std::string text = R"({ "format": "silkline-scene/1", "objects": [
             { "name": "GameManager", "template": "templates/game_manager.json" },
-            { "name": "Main Camera", "position": [0, 2, -10], "components": [ { "type": "Camera" } ] },
+            { "name": "Main Camera", "position": [0, 2, -10], "components": [ { "type": "Camera" }, { "type": "CameraManager" } ] },
+            { "name": "Background", "template": "templates/scenery/backdrop_meadow.json" },
             { "name": "Level", "components": [ { "type": "GameLevelManager", "pointOneStar": 100,
                   "pointTwoStar": 200, "coinRewardOneStar": 5, "coinRewardTwoStar": 10, "coinRewardThreeStar": 15 } ],
               "children": [
@@ -276,6 +278,51 @@ TEST_F(Shop, AFullDiskAtTheBuyLeavesTheLastSaveWhole) {
     }
     // Killed here: the next run reads the gold of the last good save.
     EXPECT_EQ(SavedGold(), 70);
+}
+
+TEST_F(Shop, TheBannerShowsOnThePanelsThatAskForItAndNowhereElse) {
+    StartLevel();
+    rt->Step(90);  // every ad is in
+    auto& hub = *DisplayGameLevelManager::instance.Get();
+    EXPECT_FALSE(network->Banner().IsShowing());  // play
+    hub.displayPropertyPlayer.Get()->GamePause();
+    EXPECT_TRUE(network->Banner().IsShowing());
+    Press("/Canvas/DisplayGamePause/Panel/ButtonPlay");
+    EXPECT_FALSE(network->Banner().IsShowing());
+    // A lost life: the lose screen has the banner and an interstitial comes with it.
+    GameLevelManager::instance->PlayerDie();
+    rt->Step();
+    EXPECT_TRUE(network->Banner().IsShowing());
+    EXPECT_TRUE(network->Interstitial().IsShowing());
+    network->CloseShown(engine::AdFormat::Interstitial);
+    GameLevelManager::instance->LoadCheckPoint();
+    PlayUntil(GameStatus::Playing, 3);
+    EXPECT_FALSE(network->Banner().IsShowing());
+}
+
+TEST_F(Shop, TheBackdropStandsAsTheCameraPutsItAfterARestartAtTheCheckpoint) {
+    StartLevel();
+    rt->Step();
+    auto* mountains = rt->FindObject("/Background/Mountains")->GetComponent<engine::QuadRenderer>();
+    engine::GameObject* camera = rt->FindObject("/Main Camera");
+    const float atStart = mountains->textureOffset.x;
+    const float cameraAtStart = camera->transform.Position().x;
+    // Far along, then a lost life and the restart from the start checkpoint.
+    PlayerManager::instance->PlayerTransform()->SetPosition({30, 1.2f, 0});
+    rt->Step(10);
+    ASSERT_GT(camera->transform.Position().x, cameraAtStart + 20);
+    EXPECT_NE(mountains->textureOffset.x, atStart);
+    GameLevelManager::instance->PlayerDie();
+    rt->Step();
+    network->CloseShown(engine::AdFormat::Interstitial);
+    GameLevelManager::instance->LoadCheckPoint();
+    PlayUntil(GameStatus::Playing, 3);
+    rt->Step(2);
+    ASSERT_NEAR(camera->transform.Position().x, cameraAtStart, 1e-3f);
+    EXPECT_NEAR(mountains->textureOffset.x, atStart, 1e-5f);
+    const engine::Vec3 backdrop = rt->FindObject("/Background")->transform.Position();
+    EXPECT_FLOAT_EQ(backdrop.x, camera->transform.Position().x);
+    EXPECT_FLOAT_EQ(backdrop.y, camera->transform.Position().y);
 }
 
 }  // namespace
