@@ -9,6 +9,7 @@
 #include "ui/DisplayGameResult.hpp"
 #include "ui/DisplayLoadGame.hpp"
 #include "ui/DisplayPropertyPlayer.hpp"
+#include "ui/DisplayShop.hpp"
 #include "ui/DisplayStoryline.hpp"
 #include "ui/DisplayStorylineManager.hpp"
 #include "ui/DisplayTutorialManager.hpp"
@@ -30,6 +31,7 @@ void DisplayGameLevelManager::OnCreate() {
         engine::Handle<DisplayStorylineManager>(hub.GetComponentInChildren<DisplayStorylineManager>(true));
     displayLoadGame = engine::Handle<DisplayLoadGame>(hub.GetComponentInChildren<DisplayLoadGame>(true));
     displayGamePause = engine::Handle<DisplayGamePause>(hub.GetComponentInChildren<DisplayGamePause>(true));
+    displayShop = engine::Handle<DisplayShop>(hub.GetComponentInChildren<DisplayShop>(true));
     ContractSlot<IHud>::Provide(*this, *this);
     ContractSlot<ILevelScreens>::Provide(*this, *this);
     ContractSlot<IStoryPanels>::Provide(*this, *this);

@@ -22,6 +22,7 @@ class DisplayLoadGame;
 class DisplayGamePause;
 class DisplayTutorialManager;
 class DisplayStorylineManager;
+class DisplayShop;
 
 class DisplayGameLevelManager final : public Singleton<DisplayGameLevelManager>,
                                       public IHud,
@@ -38,6 +39,7 @@ public:
     Panel<DisplayStorylineManager> displayStorylineManager;
     Panel<DisplayLoadGame> displayLoadGame;
     Panel<DisplayGamePause> displayGamePause;
+    Panel<DisplayShop> displayShop;
 
     // Each call does nothing when the hub lacks that panel.
     void ShowHP(float hpFist, float hpCurrent, float hpMax) override;

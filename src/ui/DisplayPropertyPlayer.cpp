@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "core/Panels.hpp"
+#include "game/GameManager.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "ui/DisplayGameLevelManager.hpp"
 #include "ui/DisplayGamePause.hpp"
+#include "ui/DisplayShop.hpp"
 #include "ui/ScreenText.hpp"
 
 namespace silkline {
@@ -65,6 +67,13 @@ void DisplayPropertyPlayer::GamePause() {
     DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get();
     if (hub == nullptr || hub->displayGamePause.Get().IsEmpty()) return;
     hub->displayGamePause.Get()->GamePause();
+}
+
+void DisplayPropertyPlayer::ShopGame() {
+    if (GameManager::gameStatus != GameStatus::Playing) return;
+    DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get();
+    if (hub == nullptr || hub->displayShop.Get().IsEmpty()) return;
+    hub->displayShop.Get()->OnDisplayShopGame();
 }
 
 SILKLINE_COMPONENT(DisplayPropertyPlayer) {

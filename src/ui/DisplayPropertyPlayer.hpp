@@ -1,6 +1,6 @@
 #pragma once
 // The HUD over the play: lives, gold owned, the attempt's points, the hero's health bar and the
-// pause button (the shop button waits, hidden, for the shop). The health bar glides to a new
+// pause and shop buttons. The health bar glides to a new
 // value instead of jumping, so a hit reads as a hit.
 
 #include <cstdint>
@@ -35,8 +35,9 @@ public:
     // _hpFist is the health shown before the change; the bar moves from it to _hpCurrent.
     void ShowHP(float _hpFist, float _hpCurrent, float _hpMax);
     void GamePause();
-    // The shop is not in the game yet; its button stays hidden and this does nothing.
-    void ShopGame() {}
+    // Opens the level's shop; only during play, so a press that lands as the play ends (a death,
+    // the finish) cannot open it over a result screen and resume play on closing.
+    void ShopGame();
 
 protected:
     void OnCreate() override;

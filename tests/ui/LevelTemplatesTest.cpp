@@ -112,7 +112,7 @@ TEST_F(LevelTemplates, ALevelBuiltFromThePiecesPlaysFromIntroToFinish) {
     ASSERT_EQ(GameManager::gameStatus, GameStatus::Playing);
     EXPECT_EQ(Group("/Canvas/DisplayLoadGame").alpha, 0);
     EXPECT_EQ(Group("/Canvas/DisplayPropertyPlayer").alpha, 1);
-    EXPECT_FALSE(rt->FindObject("/Canvas/DisplayPropertyPlayer/ButtonShop")->ActiveSelf());
+    EXPECT_TRUE(rt->FindObject("/Canvas/DisplayPropertyPlayer/ButtonShop")->ActiveSelf());
     engine::Transform* hero = PlayerManager::instance->PlayerTransform();
     ASSERT_NE(hero, nullptr);
     EXPECT_NEAR(hero->Position().x, 0, 0.01);

@@ -10,6 +10,7 @@ over. Run from the repository root; writes assets/sprites/backgrounds/<theme>_<l
 import math
 import os
 import random
+import re
 
 W, H = 1280, 720
 OUT = os.path.join("assets", "sprites", "backgrounds")
@@ -48,9 +49,41 @@ def wrapped(x, margin, draw):
     return "".join(out)
 
 
+def _rgb(c):
+    return tuple(int(c[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def _mix(stops, t):
+    for (o0, c0), (o1, c1) in zip(stops, stops[1:]):
+        if o0 <= t <= o1:
+            k = 0 if o1 == o0 else (t - o0) / (o1 - o0)
+            a, b = _rgb(c0), _rgb(c1)
+            return "#%02x%02x%02x" % tuple(round(x + (y - x) * k) for x, y in zip(a, b))
+    return stops[-1][1]
+
+
 def svg(body, defs=""):
+    """The picture, with its gradients drawn as shapes: the game's SVG drawing shows a gradient
+    as one flat colour, so a vertical gradient becomes bands of the colours it passes through and
+    a radial glow becomes rings that fade out."""
+    for gid, stops in re.findall(r'<linearGradient id="(\w+)"[^>]*>(.*?)</linearGradient>', defs):
+        colours = [(float(o), c) for o, c in re.findall(r'offset="([\d.]+)" stop-color="(#\w+)"', stops)]
+        def bands(m, colours=colours):
+            x, y, w, h = (float(v) for v in m.groups())
+            n = 90
+            return "".join('<rect x="%g" y="%.1f" width="%g" height="%.1f" fill="%s"/>'
+                           % (x, y + h * i / n, w, h / n + 2, _mix(colours, (i + 0.5) / n)) for i in range(n))
+        body = re.sub(r'<rect x="([\d.-]+)" y="([\d.-]+)" width="([\d.]+)" height="([\d.]+)" fill="url\(#%s\)"/>'
+                      % gid, bands, body)
+        body = body.replace("url(#%s)" % gid, _mix(colours, 0.5))
+    for gid, colour in re.findall(r'<radialGradient id="(\w+)".*?stop-color="(#\w+)"', defs):
+        def rings(m, colour=colour):
+            cx, cy, r = (float(v) for v in m.groups())
+            return "".join('<circle cx="%g" cy="%g" r="%.0f" fill="%s" opacity="0.07"/>'
+                           % (cx, cy, r * k / 12, colour) for k in range(12, 0, -1))
+        body = re.sub(r'<circle cx="([\d.-]+)" cy="([\d.-]+)" r="([\d.]+)" fill="url\(#%s\)"/>' % gid, rings, body)
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            "<defs>%s</defs>\n%s\n</svg>\n" % (W, H, W, H, defs, body))
+            "%s\n</svg>\n" % (W, H, W, H, body))
 
 
 def vgrad(gid, stops):
@@ -262,6 +295,85 @@ LAYERS = {
     "canopy_mountains": canopy_far,
     "canopy_trees": canopy_near,
 }
+
+
+def plain_sky(stops, sun=None):
+    defs = vgrad("sky", stops)
+    body = '<rect x="0" y="0" width="%d" height="%d" fill="url(#sky)"/>' % (W, H)
+    if sun:
+        x, y, r, colour = sun
+        defs += ('<radialGradient id="sun" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="%s" '
+                 'stop-opacity="0.85"/><stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>'
+                 % (colour, colour))
+        body += ('<circle cx="%d" cy="%d" r="%d" fill="url(#sun)"/><circle cx="%d" cy="%d" r="%d" fill="%s"/>'
+                 % (x, y, r * 2.6, x, y, r, colour))
+    return svg(body, defs)
+
+
+# ---- Harbour: sea air, a far shore with a lighthouse, near piers, posts and crates ----
+
+def harbour_far():
+    body = []
+    sea_top = 430
+    body.append('<rect x="0" y="%d" width="%d" height="%d" fill="url(#sea)"/>' % (sea_top, W, H - sea_top))
+    shore = ridge(sea_top - 20, [(18, 2, 0.7), (9, 5, 2.1)])
+    pts = " ".join("L%d,%.1f" % (x, y) for x, y in shore)
+    body.append('<path d="M0,%d %s L%d,%d Z" fill="#6f93a8"/>' % (sea_top, pts, W, sea_top))
+    lx = 900
+    body.append('<path d="M%d,%d L%d,%d L%d,%d L%d,%d Z" fill="#f4f1e8" stroke="%s" stroke-width="3"/>'
+                % (lx - 14, sea_top - 20, lx - 9, sea_top - 110, lx + 9, sea_top - 110, lx + 14, sea_top - 20, OUTLINE))
+    body.append('<rect x="%d" y="%d" width="18" height="12" fill="#e8574a"/>' % (lx - 9, sea_top - 80))
+    body.append('<path d="M%d,%d L%d,%d L%d,%d Z" fill="#e8574a" stroke="%s" stroke-width="3"/>'
+                % (lx - 13, sea_top - 110, lx, sea_top - 128, lx + 13, sea_top - 110, OUTLINE))
+    for sx in (260, 620):
+        body.append('<path d="M%d,%d L%d,%d L%d,%d L%d,%d Z" fill="#3f5a73"/><path d="M%d,%d L%d,%d L%d,%d Z" '
+                    'fill="#fffdf6" stroke="%s" stroke-width="2"/>'
+                    % (sx - 40, sea_top + 8, sx + 40, sea_top + 8, sx + 30, sea_top + 22, sx - 30, sea_top + 22,
+                       sx, sea_top + 6, sx, sea_top - 50, sx + 30, sea_top + 6, OUTLINE))
+    for i in range(14):
+        y = sea_top + 30 + i * 20
+        body.append('<path d="M0,%d %s" fill="none" stroke="#d9f3ff" stroke-width="2" opacity="0.35"/>'
+                    % (y, " ".join("Q%d,%d %d,%d" % (x + 20, y - 4, x + 40, y) for x in range(0, W, 40))))
+    return svg("\n".join(body), vgrad("sea", [(0, "#3b8fc4"), (1, "#1f5f8f")]))
+
+
+def crate(x, y, s):
+    return ('<rect x="%.0f" y="%.0f" width="%.0f" height="%.0f" fill="#b9844f" stroke="%s" stroke-width="4"/>'
+            '<path d="M%.0f,%.0f L%.0f,%.0f M%.0f,%.0f L%.0f,%.0f" stroke="#8a6440" stroke-width="5"/>'
+            % (x - s / 2, y - s, s, s, OUTLINE, x - s / 2 + 4, y - s + 4, x + s / 2 - 4, y - 4,
+               x + s / 2 - 4, y - s + 4, x - s / 2 + 4, y - 4))
+
+
+def harbour_near():
+    rng = random.Random(61)
+    deck = 590
+    body = ['<rect x="0" y="%d" width="%d" height="%d" fill="#1f5f8f"/>' % (deck + 30, W, H - deck - 30)]
+    for x in range(0, W, 80):
+        body.append('<rect x="%d" y="%d" width="22" height="%d" fill="#6b4a2c" stroke="%s" stroke-width="3"/>'
+                    % (x + 20, deck - 10, H - deck + 10, OUTLINE))
+    body.append('<rect x="-4" y="%d" width="%d" height="26" fill="#a57c52" stroke="%s" stroke-width="4"/>'
+                % (deck, W + 8, OUTLINE))
+    for i in range(5):
+        x = (i + rng.uniform(0.2, 0.8)) * W / 5
+        s = rng.uniform(50, 70)
+        body.append(wrapped(x, s, lambda cx, s=s: crate(cx, deck, s)))
+        if rng.random() < 0.5:
+            body.append(wrapped(x, s, lambda cx, s=s: crate(cx + 6, deck - s, s * 0.8)))
+    # Mooring posts with rope.
+    for i in range(4):
+        x = (i + 0.5) * W / 4
+        body.append(wrapped(x, 20, lambda cx: '<rect x="%.0f" y="%d" width="24" height="70" rx="6" fill="#5a3b22" '
+                            'stroke="%s" stroke-width="4"/><path d="M%.0f,%d L%.0f,%d" stroke="#e9d8b4" '
+                            'stroke-width="5"/>' % (cx - 12, deck - 60, OUTLINE, cx - 12, deck - 40, cx + 12, deck - 40)))
+    return svg("\n".join(body))
+
+
+LAYERS.update({
+    "harbour_sky": lambda: plain_sky([(0, "#4aa8e0"), (0.6, "#a6dcf5"), (1, "#eaf7fc")], (240, 140, 42, "#fff6c8")),
+    "harbour_clouds": lambda: cloud_band(63, 5, 60, 260, "#e3f3ff", "#ffffff"),
+    "harbour_mountains": harbour_far,
+    "harbour_trees": harbour_near,
+})
 
 
 def main():

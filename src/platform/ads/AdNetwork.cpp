@@ -77,6 +77,9 @@ AdNetwork::AdNetwork(PresentationMode) {}
 
 void AdNetwork::Attach(Runtime& runtime) {
     System::Attach(runtime);
+    // How the simulated network answers is the project's choice (its "ads" section).
+    settings.loadDelay = runtime.project.ads.loadDelay;
+    settings.fillRate = runtime.project.ads.fillRate;
     // Its own generator, seeded from the run's seed: ads never shift the game's random numbers.
     fill_.Seed(runtime.random.CurrentSeed() * 2654435761u + 17);
 }

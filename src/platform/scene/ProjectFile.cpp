@@ -111,7 +111,53 @@ public:
         return true;
     }
 
+    // An ad unit identifier: printable, without spaces, as the networks issue them.
+    bool ReadAdUnitId(const Json& j, const std::string& where, std::string& out) {
+        std::string id;
+        if (!r_.Text(j, where, id, false)) return false;
+        if (id.empty()) return r_.Fail(where, "expected an ad unit identifier, got an empty text");
+        if (id.size() > kMaxAdUnitId) {
+            return r_.Fail(where, "an ad unit identifier has at most " + std::to_string(kMaxAdUnitId) +
+                                      " characters, got " + std::to_string(id.size()));
+        }
+        for (const char c : id) {
+            if (c <= ' ' || c == 0x7f) {
+                return r_.Fail(where, "an ad unit identifier holds no spaces or control characters");
+            }
+        }
+        out = std::move(id);
+        return true;
+    }
+
+    void ReadAds(const Json& j, ProjectSettings& p) {
+        if (!j.is_object()) {
+            r_.Fail("ads", "expected {\"banner\", \"interstitial\", \"rewardedVideo\", ...}, got " +
+                               DescribeJson(j));
+            return;
+        }
+        AdSettings ads;
+        bool ok = r_.Keys(j, "ads", {"banner", "interstitial", "rewardedVideo", "loadDelay", "fillRate"});
+        const std::pair<const char*, std::string*> ids[] = {{"banner", &ads.bannerId},
+                                                            {"interstitial", &ads.interstitialId},
+                                                            {"rewardedVideo", &ads.rewardedVideoId}};
+        for (const auto& [key, out] : ids) {
+            if (auto it = j.find(key); it == j.end()) {
+                ok = r_.Fail("ads", std::string("missing \"") + key + "\" (its ad unit identifier)");
+            } else {
+                ok = ReadAdUnitId(*it, JoinKey("ads", key), *out) && ok;
+            }
+        }
+        if (auto it = j.find("loadDelay"); it != j.end()) {
+            ok = r_.Float(*it, "ads.loadDelay", 0.0, 60.0, ads.loadDelay) && ok;
+        }
+        if (auto it = j.find("fillRate"); it != j.end()) {
+            ok = r_.Float(*it, "ads.fillRate", 0.0, 1.0, ads.fillRate) && ok;
+        }
+        if (ok) p.ads = std::move(ads);
+    }
+
 private:
+    static constexpr std::size_t kMaxAdUnitId = 256;
     JsonReader& r_;
 };
 
@@ -159,10 +205,12 @@ std::optional<ProjectSettings> ParseProjectFile(std::string_view text, const std
             r.ReadPair(value, key, false, limits::kMaxGravity, p.gravity);
         } else if (key == "referenceResolution") {
             r.ReadPair(value, key, true, limits::kMaxReferencePixels, p.referenceResolution);
+        } else if (key == "ads") {
+            r.ReadAds(value, p);
         } else {
             json.Fail(key, "unknown key" +
                                DidYouMean(key, {"scenes", "layers", "ignoreCollisions", "tags", "physicsStep",
-                                                "gravity", "referenceResolution", "maxFrameTime"}));
+                                                "gravity", "referenceResolution", "maxFrameTime", "ads"}));
         }
     }
     if (p.maxFrameTime < p.physicsStep) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the project file sets for the whole game: the scene list, layers and their collision
-// matrix, tags, the physics step, gravity and the UI's reference resolution.
+// matrix, tags, the physics step, gravity, the UI's reference resolution and the ad settings.
 
 #include <string>
 #include <string_view>
@@ -16,6 +16,20 @@ struct SceneListEntry {
     std::string file;
 };
 
+// The ad unit identifiers the game asks the ad network for, one per kind of ad, and how the
+// simulated network answers. No identifier is built into the program: a project without an
+// "ads" section asks for no ads at all.
+struct AdSettings {
+    std::string bannerId;
+    std::string interstitialId;
+    std::string rewardedVideoId;
+    float loadDelay = 1.0f;  // seconds from a request to its answer
+    float fillRate = 1.0f;   // share of requests that get an ad, 0..1
+    [[nodiscard]] bool Configured() const {
+        return !bannerId.empty() && !interstitialId.empty() && !rewardedVideoId.empty();
+    }
+};
+
 struct ProjectSettings {
     std::vector<SceneListEntry> scenes;
     std::vector<std::string> layers = {
@@ -26,6 +40,7 @@ struct ProjectSettings {
     Vec2 gravity{0, -9.81f};
     Vec2 referenceResolution{1280, 720};
     float maxFrameTime = 0.1f;
+    AdSettings ads;
 
     // Layer number by name, -1 when unknown.
     [[nodiscard]] int LayerIndex(std::string_view name) const {

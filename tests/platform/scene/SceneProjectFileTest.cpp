@@ -24,6 +24,8 @@ TEST(ProjectFile, TheGamesOwnProjectListsItsScenesLayersAndTags) {
     EXPECT_FLOAT_EQ(p->physicsStep, 0.02f);
     EXPECT_EQ(p->gravity, (Vec2{0, -9.81f}));
     EXPECT_EQ(p->referenceResolution, (Vec2{1280, 720}));
+    EXPECT_TRUE(p->ads.Configured());
+    EXPECT_GT(p->ads.fillRate, 0);
 }
 
 TEST(ProjectFile, EachMistakeIsNamedWithItsPlace) {
@@ -54,6 +56,19 @@ TEST(ProjectFile, EachMistakeIsNamedWithItsPlace) {
         {R"("referenceResolution": [1e30, 720])",
          {f + "referenceResolution: expected two positive numbers up to 16384.0, got a list of 2"}},
         {R"("sceens": [])", {f + "sceens: unknown key (did you mean \"scenes\"?)"}},
+        {R"("ads": {"banner": "b", "interstitial": "i"})",
+         {f + "ads: missing \"rewardedVideo\" (its ad unit identifier)"}},
+        {R"("ads": {"banner": "", "interstitial": "i", "rewardedVideo": "r"})",
+         {f + "ads.banner: expected an ad unit identifier, got an empty text"}},
+        {R"("ads": {"banner": "a b", "interstitial": "i", "rewardedVideo": "r"})",
+         {f + "ads.banner: an ad unit identifier holds no spaces or control characters"}},
+        {R"("ads": {"banner": "b", "interstitial": 7, "rewardedVideo": "r", "fillRate": 1.5})",
+         {f + "ads.interstitial: expected a text, got 7",
+          f + "ads.fillRate: expected a number from 0.0 to 1.0, got 1.5"}},
+        {R"("ads": {"banner": "b", "interstitial": "i", "rewardedVideo": "r", "loadDelay": -1})",
+         {f + "ads.loadDelay: expected a number from 0.0 to 60.0, got -1"}},
+        {R"("ads": "on")",
+         {f + "ads: expected {\"banner\", \"interstitial\", \"rewardedVideo\", ...}, got \"on\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
