@@ -83,18 +83,18 @@ void EnemyManager::Died() {
 void EnemyManager::BeginDeath(DeathFall fall, const SoundClipRef& soundDie) {
     enemyState = EnemyState::Died;
     if (auto* body = Object().GetComponent<engine::RigidBody>()) {
-        if (fall == DeathFall::Dynamic) {
-            body->SetBodyType(engine::BodyType::Dynamic);
-        } else {
-            body->gravityScale = 1;
-        }
+        // A kinematic body ignores gravity, so a flyer or turret kept kinematic by its level
+        // data is made dynamic as well: the dead always come down.
+        if (fall == DeathFall::Gravity) body->gravityScale = 1;
+        body->SetBodyType(engine::BodyType::Dynamic);
         body->WakeUp();
     }
     Object().layer = layers::NoCollisionPlayer();
     // The wound's tint would otherwise stay on the corpse.
     timeFlashCurrent = 0;
     if (engine::SpriteRenderer* sprite = spriteFlash.Get()) sprite->color = colorSprite;
-    if (auto* animator = Object().GetComponent<engine::Animator>()) animator->SetBool("isDie", true);
+    if (auto* animator = Object().GetComponentInChildren<engine::Animator>(true))
+        animator->SetBool("isDie", true);
     sound::PlaySFX(soundDie);
 }
 

@@ -7,9 +7,12 @@
 // A concrete enemy replaces Wounded (its hurt sound) and Died (its death sequence), and decides at
 // its begin hook whether it starts at once or waits for an activation zone:
 //
-//   void NotificationPointAcitivited() override { isActiCheckPoint = true; }   // a zone lists it
-//   void OnBegin() override { EnemyManager::OnBegin(); if (!isActiCheckPoint) enemyState = EnemyState::Move;
-//   } void Died() override { BeginDeath(DeathFall::Dynamic, soundDie); }         // falls, then goes
+//   void NotificationPointAcitivited() override { isActiCheckPoint = true; }  // a zone lists it
+//   void OnBegin() override {                                                 // starts unless listed
+//       EnemyManager::OnBegin();
+//       if (!isActiCheckPoint) enemyState = EnemyState::Move;
+//   }
+//   void Died() override { BeginDeath(DeathFall::Dynamic, soundDie); }        // falls, then goes
 //
 // Ordered walks: ChangeLocalTarget raises enterChangeLocalTarget; the walking brain on the same
 // object subscribes and turns it into a walk to the target's x followed by stateExit.
@@ -82,7 +85,7 @@ protected:
     virtual void Wounded() {}
 
     // How a dying body comes down: walkers and the monkey turn their body dynamic, flyers and
-    // turrets keep theirs and let gravity take it.
+    // turrets also get their gravity back (a body kept kinematic is made dynamic too).
     enum class DeathFall { Dynamic, Gravity };
     // The shared death: state Died, the body falls, the hero passes through it (layer
     // "NoCollisionPlayer"), the animator's "isDie" and the death sound.

@@ -293,6 +293,13 @@ def make_sounds():
     # Enemy defeated: a pop and a falling chirp.
     S("enemy_die", mix(noise(0.06, 9, decay(50), smooth=0.5, vol=0.7),
                        [0.0] * int(0.04 * RATE) + sweep(0.4, 900, 200, triangle, decay(7), 0.6, 0.6)), peak=0.65)
+    # Enemy spit: the seed pod's wet puff and the seed whistling off.
+    S("enemy_spit", mix(noise(0.12, 21, lambda t, d: (1 - t / d) ** 2 * min(1, t / 0.004), smooth=0.3, vol=0.8),
+                        sweep(0.22, 700, 1300, math.sin, decay(14), 0.35, 0.8)), peak=0.55)
+    # Enemy bite: two quick jaw snaps.
+    bite = mix(sweep(0.05, 900, 300, soft_square, decay(70), 0.6),
+               noise(0.03, 22, decay(120), smooth=0.2, vol=0.6))
+    S("enemy_bite", mix(bite, [0.0] * int(0.07 * RATE) + bite), peak=0.6)
     # Shield: a rising shimmer as the bubble forms.
     sh = sweep(0.7, 400, 1200, lambda p: math.sin(p) + 0.3 * math.sin(2.01 * p),
                lambda t, d: math.sin(math.pi * t / d) * (0.75 + 0.25 * math.sin(TAU * 14 * t)), 0.5, 0.7)
