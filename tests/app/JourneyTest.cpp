@@ -82,18 +82,20 @@ TEST_F(Journey, LevelOneFromTheMenuToTheFinishUnlocksLevelTwoAndKeepsItInTheSave
     EXPECT_EQ(level["lifePlayerCurrent"], 3);
     const std::string panel = "/Canvas/DisplayGameResult/GameResultGameFinish";
     EXPECT_EQ(Component(finish, panel, "UIGroup")["alpha"], 1.0);
-    // No points on this run: one star of three, and the one-star reward.
+    // The run stomps the snapper of the last stretch and leaves the one in the pit: one of the
+    // level's two enemies beaten is two stars of three, and the two-star reward.
+    EXPECT_EQ(level["pointGame"], 100);
     EXPECT_EQ(Component(finish, panel + "/Panel/Star1", "UIImage")["sprite"], "sprites/ui/star_full.svg");
-    EXPECT_EQ(Component(finish, panel + "/Panel/Star2", "UIImage")["sprite"], "sprites/ui/star_empty.svg");
+    EXPECT_EQ(Component(finish, panel + "/Panel/Star2", "UIImage")["sprite"], "sprites/ui/star_full.svg");
     EXPECT_EQ(Component(finish, panel + "/Panel/Star3", "UIImage")["sprite"], "sprites/ui/star_empty.svg");
-    // The gold is the fresh save's 10, the coins picked up on the way and the one-star reward.
+    // The gold is the fresh save's 10, the coins picked up on the way and the two-star reward.
     int coins = 0;
     for (const auto& [path, object] : finish["objects"].items()) {
         if (object["components"].contains("ItemsCoin") && !object["active"].get<bool>())
             coins += object["components"]["ItemsCoin"]["coin"].get<int>();
     }
     EXPECT_GT(coins, 0) << "the run takes the coins along the path";
-    const int reward = level["coinRewardOneStar"].get<int>() + coins;
+    const int reward = level["coinRewardTwoStar"].get<int>() + coins;
     EXPECT_GT(reward, coins);
     EXPECT_EQ(Component(finish, panel + "/Panel/Gold/Text", "UIText")["text"], std::to_string(10 + reward));
     EXPECT_TRUE(finish["objects"][panel + "/Panel/ButtonNextLevel"]["active"].get<bool>());
