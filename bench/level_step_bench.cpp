@@ -6,12 +6,17 @@
 //
 // Reported: the time of one whole run, and the speed-up over real time (game seconds per wall
 // second, printed by Google Benchmark as a rate: read "speedup=3.1k/s" as 3 100 times). A second
-// benchmark per level leaves the start-up out: one frame of play, measured again and again.
+// benchmark per level leaves the start-up out: one frame of play, measured again and again. A
+// third wakes every enemy of the level at once, as if the hero had entered all their activation
+// zones, and measures a frame of play with the whole level's enemies walking, swinging, flying
+// and shooting.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "ShippedLevels.hpp"
+#include "core/IObjectActivited.hpp"
 
 namespace {
 
@@ -52,6 +57,36 @@ void LevelFrame(benchmark::State& state, const std::string& scene) {
         benchmark::Counter(bench::kFrame, benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// Every enemy and trap that waits for an activation zone starts now; returns how many.
+std::size_t WakeEverything(engine::Runtime& rt) {
+    std::size_t woken = 0;
+    const std::vector<engine::Component*> all = rt.AllComponents();  // a wake may create more
+    for (engine::Component* c : all) {
+        if (c == nullptr) continue;
+        if (auto* receiver = dynamic_cast<silkline::IObjectActivited*>(c)) {
+            receiver->ObjectActivited();
+            ++woken;
+        }
+    }
+    return woken;
+}
+
+void LevelFrameAwake(benchmark::State& state, const std::string& scene) {
+    std::string error;
+    auto rt = bench::LoadLevel(scene, engine::PresentationMode::Headless, error);
+    if (!rt || !bench::PlayIntro(*rt)) {
+        state.SkipWithError(rt ? "the level is not in play after its intro" : error.c_str());
+        return;
+    }
+    const std::size_t woken = WakeEverything(*rt);
+    bench::HoldRunRight(*rt);
+    for (auto _ : state) rt->Frame(bench::kFrame);
+    state.counters["components"] = static_cast<double>(rt->AllComponents().size());
+    state.counters["woken"] = static_cast<double>(woken);
+    state.counters["speedup"] =
+        benchmark::Counter(bench::kFrame, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +95,9 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("LevelRun/" + bench::NameOf(scene)).c_str(), LevelRun, scene)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("LevelFrame/" + bench::NameOf(scene)).c_str(), LevelFrame, scene)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("LevelFrameAwake/" + bench::NameOf(scene)).c_str(), LevelFrameAwake,
+                                     scene)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RunSpecifiedBenchmarks();
