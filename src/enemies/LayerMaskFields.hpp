@@ -19,7 +19,7 @@ struct FieldTraits<silkline::LayerMask> {
         const ProjectSettings defaults;
         const auto& layers = Runtime::Exists() ? Runtime::Get().project.layers : defaults.layers;
         for (std::size_t i = 0; i < layers.size() && i < 32; ++i) {
-            if ((m.value & (1 << i)) != 0) names.push_back(layers[i]);
+            if ((static_cast<std::uint32_t>(m.value) & (1u << i)) != 0) names.push_back(layers[i]);
         }
         return names;
     }
