@@ -1,6 +1,7 @@
 #include "Application.hpp"
 
 #include <iostream>
+#include <memory>
 #include <random>
 
 #include "ComponentList.hpp"
@@ -46,13 +47,13 @@ int RunWindowedGame(const engine::CommandLine& cmd) {
     ro.headless = false;
     // A played game differs from play to play unless a seed is asked for.
     ro.seed = cmd.seed ? *cmd.seed : std::random_device{}();
-    engine::Runtime rt(ro);
-    rt.log.echo = true;
-    engine::InstallPhysics(rt);
-    engine::InstallPresentation(rt, engine::PresentationMode::Windowed);
+    auto rt = std::make_unique<engine::Runtime>(ro);
+    rt->log.echo = true;
+    engine::InstallPhysics(*rt);
+    engine::InstallPresentation(*rt, engine::PresentationMode::Windowed);
 
-    if (!StartFirstScene(rt, cmd)) return 2;
-    return engine::RunWindowed(rt);
+    if (!StartFirstScene(*rt, cmd)) return 2;
+    return engine::RunWindowedOwned(std::move(rt));
 }
 
 }  // namespace

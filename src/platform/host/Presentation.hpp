@@ -3,6 +3,7 @@
 // application and the scripted runs use it. Every facility has an SDL2 backend and a headless one.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ void InjectDevice(Runtime& runtime, const DeviceEvent& event);
 bool PressButton(Runtime& runtime, const std::string& selector, bool byObjectPath, std::string& error);
 // Plays frames in a window until the player quits; returns the exit status.
 int RunWindowed(Runtime& runtime);
+// The same for a runtime handed over whole. On the desktop it returns when the player quits; in
+// the browser, whose page owns the frame loop, it keeps the runtime and returns at once, and the
+// page's animation frames play the game from then on.
+int RunWindowedOwned(std::unique_ptr<Runtime> runtime);
 // Draws the current scene offscreen and writes a PNG.
 bool RenderScreenshot(Runtime& runtime, const std::filesystem::path& file, std::string& error);
 // What the headless backends recorded.
