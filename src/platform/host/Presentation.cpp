@@ -216,7 +216,11 @@ void BrowserFrame(void* /*unused*/) {
     const bool going = game.loop->Step();
     // What a frame of the game costs in the page (input, update and drawing), for the page's
     // frame budget; the page keeps the last few seconds of them.
-    EM_ASM({ if (Module.silklineFrameCost) Module.silklineFrameCost($0); }, emscripten_get_now() - start);
+    EM_ASM(
+        {
+            if (Module.silklineFrameCost) Module.silklineFrameCost($0);
+        },
+        emscripten_get_now() - start);
     if (going) {
         ShowScene(game);
         return;
