@@ -4,6 +4,7 @@
 It serves build/web on 127.0.0.1 only, opens the page in Debian's chromium through the Chrome
 DevTools protocol (python3-websocket), and checks, each step on its own:
   - the menu draws its first frame (timed) and its picture is not empty;
+  - held upright, the phone shows the hint to turn it, and sideways not;
   - a tap of the touch screen on the menu's Play button opens the level selection, and a tap on
     the first level starts Level 1, whose picture is taken too;
   - the Level 1 script played in the page prints one SILKLINE-REPORT line whose outcome (exit
@@ -20,6 +21,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -206,6 +208,21 @@ def canvas_to_page(x, y):
     return left + x * scale, top + (REFERENCE[1] - y) * scale
 
 
+def first_level_button(repo):
+    """Where the level selection puts Level 1's button on the canvas: the rows of
+    DisplaySelectionLevel::numberLevelInRow, 300 apart, centred 10 above the middle."""
+    with open(os.path.join(repo, "assets", "project.json")) as f:
+        levels = len(json.load(f)["scenes"]) - 1
+    with open(os.path.join(repo, "src", "ui", "DisplaySelectionLevel.hpp")) as f:
+        found = re.search(r"numberLevelInRow\s*=\s*(\d+)", f.read())
+    if levels < 1 or found is None:
+        raise Failure("cannot tell where the level selection puts Level 1")
+    per_row = int(found.group(1))
+    in_row = min(levels, per_row)
+    rows = (levels + per_row - 1) // per_row
+    return REFERENCE[0] / 2 - (in_row - 1) / 2 * 300, REFERENCE[1] / 2 + 10 + (rows - 1) / 2 * 240
+
+
 class Chromium:
     def __init__(self, profile):
         exe = shutil.which("chromium") or shutil.which("chromium-browser")
@@ -238,13 +255,17 @@ class Chromium:
         return Page(target["webSocketDebuggerUrl"])
 
     def close(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
+        # The browser and its helper processes, which share the session it was started in.
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(self.proc.pid, sig)
+            except ProcessLookupError:
+                break
             try:
                 self.proc.wait(10)
+                break
             except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+                continue
         self.log.close()
 
 
@@ -342,23 +363,52 @@ def main():
             if scene != "Main Menu":
                 raise Failure(f"the page shows the scene {scene!r}, not the menu")
 
+        def portrait():
+            upright = dict(PHONE, width=PHONE["height"], height=PHONE["width"],
+                           screenOrientation={"type": "portraitPrimary", "angle": 0})
+            page.call("Emulation.setDeviceMetricsOverride", **upright)
+            time.sleep(0.5)
+            shown = page.evaluate("getComputedStyle(document.getElementById('turn')).display")
+            page.screenshot(os.path.join(args.out, "portrait.png"))
+            page.call("Emulation.setDeviceMetricsOverride", **PHONE)
+            time.sleep(0.5)
+            hidden = page.evaluate("getComputedStyle(document.getElementById('turn')).display")
+            if shown != "flex" or hidden != "none":
+                raise Failure(f"the hint to turn the phone shows {shown!r} upright and {hidden!r} sideways")
+
         def touch():
             if "menu" not in state:
                 raise Failure("no menu to tap")
+            state["soundBefore"] = page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
             page.tap(*canvas_to_page(640, 290))  # the Play button, below the middle
+            time.sleep(0.3)
+            state["soundAfter"] = page.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
+            notes.append(f"sound before the first touch: {state['soundBefore']}, after: {state['soundAfter']}")
+            if state["soundAfter"] != "running":
+                raise Failure(f"the sound is {state['soundAfter']!r} after the first touch, not running")
             time.sleep(1.0)
             _, selection = picture_summary(page.screenshot(os.path.join(args.out, "selection.png")))
             if difference(selection, state["menu"]) < 0.05:
                 raise Failure("a tap on Play changed nothing on the screen")
-            # The first level's button, found on the desktop's selection screen: left of the middle.
-            for x, y in ((390, 360), (520, 360), (640, 360)):
-                page.tap(*canvas_to_page(x, y))
-                try:
-                    page.wait_for("document.body.dataset.scene === 'Level 1'", 8, "Level 1 after a tap")
-                    return
-                except Failure:
-                    continue
-            raise Failure("tapping the level selection did not start Level 1")
+            page.tap(*canvas_to_page(*first_level_button(repo)))
+            page.wait_for("document.body.dataset.scene === 'Level 1'", 30, "Level 1 after a tap on its button")
+            # Two fingers at once: the run drag held while another finger taps to jump. The game
+            # must take both (no error in the page) and keep playing.
+            run = {"x": canvas_to_page(300, 300)[0], "y": canvas_to_page(300, 300)[1], "id": 0}
+            jump = {"x": canvas_to_page(900, 300)[0], "y": canvas_to_page(900, 300)[1], "id": 1}
+            page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[run])
+            time.sleep(0.1)
+            page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[run, jump])
+            time.sleep(0.1)
+            page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[run])
+            time.sleep(0.1)
+            page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+            time.sleep(0.5)
+            if page.evaluate("document.body.dataset.scene") != "Level 1":
+                raise Failure("two fingers at once took the game out of Level 1")
+            errors = [line for line in page.console if line.startswith("exception:")]
+            if errors or page.evaluate("window.silklineFailed || null"):
+                raise Failure("the page failed while playing by touch: " + " | ".join(errors))
 
         def level():
             page.open(base + "?scene=Level%201")
@@ -424,6 +474,7 @@ def main():
                 raise Failure("the reloaded page finds a different save")
 
         check("menu", menu)
+        check("portrait", portrait)
         check("touch", touch)
         check("level", level)
         check("script", script)

@@ -117,6 +117,11 @@ var Module = (function () {
   });
 
   function runScript() {
+    // The run plays to its end in one go; the note is painted before it starts.
+    show('Playing the script…');
+    window.setTimeout(playScript, 50);
+  }
+  function playScript() {
     const run = ['--headless', '--script', scriptFile, '--report', reportFile];
     if (keptData) run.push('--data-dir', userFolder);
     const status = Module.callMain(run.concat(args));
