@@ -29,9 +29,14 @@ int RunHeadless(const engine::CommandLine& cmd) {
     o.dataDir = cmd.dataDir;
     o.screenshot = cmd.screenshot;
     o.after = cmd.after;
-    engine::ScriptResult r = engine::RunScript(o);
-    for (const auto& e : r.errors) std::cerr << e << '\n';
-    return r.status;
+    auto tell = [](const engine::ScriptResult& r) {
+        for (const auto& e : r.errors) std::cerr << e << '\n';
+    };
+    if (auto r = engine::PlayScript(o, tell)) {
+        tell(*r);
+        return r->status;
+    }
+    return 0;  // the page plays the run on and hears how it ends
 }
 
 int RunWindowedGame(const engine::CommandLine& cmd) {

@@ -439,6 +439,10 @@ def main():
             page.open(base + "?data=kept&script=" + urllib.request.quote(args.script))
             line = page.wait_console("SILKLINE-REPORT ", 600, "the scripted run")
             report = json.loads(line[len("SILKLINE-REPORT "):])
+            # The run is drawn as it plays: its last frame is the level's result screen.
+            lit, _ = picture_summary(page.screenshot(os.path.join(args.out, "level_1_finish.png")))
+            if lit < 0.2:
+                raise Failure(f"the scripted run's last picture is nearly black ({lit:.0%} lit)")
             if report is None:
                 raise Failure("the scripted run in the page made no report: " + " | ".join(page.console[-5:]))
             with open(os.path.join(args.out, "level_1.browser.report.json"), "w") as f:

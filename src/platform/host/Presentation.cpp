@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
 
 #ifdef __EMSCRIPTEN__
@@ -179,6 +180,22 @@ int RunWindowed(Runtime& runtime) {
 int RunWindowedOwned(std::unique_ptr<Runtime> runtime) {
     return RunWindowed(*runtime);
 }
+
+bool HostOwnsFrameLoop() {
+    return false;
+}
+
+void RunEachFrame(std::function<bool(double seconds)> frame) {
+    auto last = std::chrono::steady_clock::now();
+    bool going = true;
+    while (going) {
+        const auto now = std::chrono::steady_clock::now();
+        going = frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+void TellHostScriptEnded(int /*status*/) {}
 #else
 namespace {
 
@@ -232,6 +249,24 @@ void BrowserFrame(void* /*unused*/) {
     });
 }
 
+// The frame function RunEachFrame plays; kept after it ends, since it ends from inside itself.
+struct PageFrames {
+    std::function<bool(double)> frame;
+    double last = 0;
+};
+PageFrames& ThePageFrames() {
+    static PageFrames frames;
+    return frames;
+}
+
+void PageFrame(void* /*unused*/) {
+    PageFrames& frames = ThePageFrames();
+    const double now = emscripten_get_now();
+    const double seconds = (now - frames.last) / 1000.0;
+    frames.last = now;
+    if (!frames.frame(seconds)) emscripten_cancel_main_loop();
+}
+
 }  // namespace
 
 // The page's visibilitychange and pagehide hooks: a phone that switches apps or locks the screen
@@ -239,6 +274,25 @@ void BrowserFrame(void* /*unused*/) {
 extern "C" EMSCRIPTEN_KEEPALIVE void SilklinePagePause(int paused) {
     BrowserGame& game = TheBrowserGame();
     if (game.loop != nullptr) game.loop->GetWindow().SetPaused(*game.runtime, paused != 0);
+}
+
+bool HostOwnsFrameLoop() {
+    return true;
+}
+
+void RunEachFrame(std::function<bool(double seconds)> frame) {
+    PageFrames& frames = ThePageFrames();
+    frames.frame = std::move(frame);
+    frames.last = emscripten_get_now();
+    emscripten_set_main_loop_arg(PageFrame, nullptr, 0, 0);
+}
+
+void TellHostScriptEnded(int status) {
+    EM_ASM(
+        {
+            if (Module.silklineScriptEnded) Module.silklineScriptEnded($0);
+        },
+        status);
 }
 
 int RunWindowedOwned(std::unique_ptr<Runtime> runtime) {

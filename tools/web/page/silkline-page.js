@@ -116,15 +116,14 @@ var Module = (function () {
     fail('the game stopped: ' + e.message);
   });
 
+  // The run is drawn on the canvas as it plays; the game says when it is over.
   function runScript() {
-    // The run plays to its end in one go; the note is painted before it starts.
-    show('Playing the script…');
-    window.setTimeout(playScript, 50);
-  }
-  function playScript() {
     const run = ['--headless', '--script', scriptFile, '--report', reportFile];
     if (keptData) run.push('--data-dir', userFolder);
-    const status = Module.callMain(run.concat(args));
+    show('');
+    Module.callMain(run.concat(args));
+  }
+  function scriptEnded(status) {
     let report = null;
     try {
       report = JSON.parse(FS.readFile(reportFile, {encoding: 'utf8'}));
@@ -133,7 +132,9 @@ var Module = (function () {
     }
     window.silklineStatus = status;
     console.log('SILKLINE-REPORT ' + JSON.stringify(report));
-    show(status === 0 ? 'The script finished.' : 'The script did not finish (status ' + status + ').');
+    // The run's last frame stays on the canvas; only a run that failed covers it with a note.
+    document.title = 'Silkline - script ended (' + status + ')';
+    if (status !== 0) show('The script did not finish (status ' + status + ').');
   }
 
   function start() {
@@ -167,6 +168,7 @@ var Module = (function () {
       costs.push(ms);
       if (costs.length > 600) costs.splice(0, costs.length - 600);
     },
+    silklineScriptEnded: scriptEnded,
     silklineQuit: function () {
       show('Silkline has stopped. Reload the page to play again.');
     },
