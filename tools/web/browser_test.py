@@ -7,6 +7,7 @@ DevTools protocol (python3-websocket), and checks, each step on its own:
   - held upright, the phone shows the hint to turn it, and sideways not;
   - a tap of the touch screen on the menu's Play button opens the level selection, and a tap on
     the first level starts Level 1, whose picture is taken too;
+  - hiding the page (visibilitychange) and leaving it (pagehide) pause the game, once each;
   - the Level 1 script played in the page prints one SILKLINE-REPORT line whose outcome (exit
     status, game status, gold, the hero's end position within a small tolerance) is that of the
     desktop program playing the same script;
@@ -433,6 +434,30 @@ def main():
             if median > 16.7:
                 notes.append(f"OVER BUDGET: a Level 1 frame costs {median:.1f} ms in the page (budget 16.7 ms)")
 
+        def pause():
+            # The page hidden (another app, a locked phone), then shown, then left: the game hears
+            # a pause, a resume and a pause, and its manager logs each ("isPasue").
+            def pauses():
+                return sum(1 for line in page.console if line.strip() == "isPasue")
+
+            before = pauses()
+            page.evaluate("""(() => { Object.defineProperty(document, 'visibilityState',
+                {value: 'hidden', configurable: true});
+                document.dispatchEvent(new Event('visibilitychange')); })()""")
+            page.wait_for("true", 1, "the hidden page")
+            time.sleep(0.5)
+            hidden = pauses()
+            page.evaluate("""(() => { Object.defineProperty(document, 'visibilityState',
+                {value: 'visible', configurable: true});
+                document.dispatchEvent(new Event('visibilitychange'));
+                window.dispatchEvent(new PageTransitionEvent('pagehide', {persisted: false})); })()""")
+            time.sleep(0.5)
+            left = pauses()
+            # The manager logs the return too: hidden, back, left.
+            if hidden != before + 1 or left != before + 3:
+                raise Failure(f"the game heard {hidden - before} pause note(s) when the page was hidden and "
+                              f"{left - hidden} when it came back and was left (1 and 2 wanted)")
+
         def script():
             if not os.path.isfile(args.desktop):
                 raise Failure(f"{args.desktop} is missing: build the test preset first")
@@ -481,6 +506,7 @@ def main():
         check("portrait", portrait)
         check("touch", touch)
         check("level", level)
+        check("pause", pause)
         check("script", script)
         check("reload", reload)
     except Failure as e:
