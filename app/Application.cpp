@@ -1,6 +1,7 @@
 #include "Application.hpp"
 
 #include <iostream>
+#include <memory>
 #include <random>
 
 #include "ComponentList.hpp"
@@ -28,9 +29,14 @@ int RunHeadless(const engine::CommandLine& cmd) {
     o.dataDir = cmd.dataDir;
     o.screenshot = cmd.screenshot;
     o.after = cmd.after;
-    engine::ScriptResult r = engine::RunScript(o);
-    for (const auto& e : r.errors) std::cerr << e << '\n';
-    return r.status;
+    auto tell = [](const engine::ScriptResult& r) {
+        for (const auto& e : r.errors) std::cerr << e << '\n';
+    };
+    if (auto r = engine::PlayScript(o, tell)) {
+        tell(*r);
+        return r->status;
+    }
+    return 0;  // the page plays the run on and hears how it ends
 }
 
 int RunWindowedGame(const engine::CommandLine& cmd) {
@@ -46,13 +52,13 @@ int RunWindowedGame(const engine::CommandLine& cmd) {
     ro.headless = false;
     // A played game differs from play to play unless a seed is asked for.
     ro.seed = cmd.seed ? *cmd.seed : std::random_device{}();
-    engine::Runtime rt(ro);
-    rt.log.echo = true;
-    engine::InstallPhysics(rt);
-    engine::InstallPresentation(rt, engine::PresentationMode::Windowed);
+    auto rt = std::make_unique<engine::Runtime>(ro);
+    rt->log.echo = true;
+    engine::InstallPhysics(*rt);
+    engine::InstallPresentation(*rt, engine::PresentationMode::Windowed);
 
-    if (!StartFirstScene(rt, cmd)) return 2;
-    return engine::RunWindowed(rt);
+    if (!StartFirstScene(*rt, cmd)) return 2;
+    return engine::RunWindowedOwned(std::move(rt));
 }
 
 }  // namespace

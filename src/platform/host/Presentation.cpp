@@ -2,6 +2,13 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "platform/host/Gamepads.hpp"
 #include "platform/host/PresentationParts.hpp"
 #include "platform/host/Window.hpp"
@@ -99,40 +106,205 @@ bool PressButton(Runtime& runtime, const std::string& selector, bool byObjectPat
     return button->Click(&error);
 }
 
-int RunWindowed(Runtime& runtime) {
-    InstallPresentation(runtime, PresentationMode::Windowed);
-    auto* render = runtime.GetSystem<RenderSystem>();
-    Window window;
-    std::string error;
-    if (!window.Open("Silkline", runtime.project.referenceResolution, error)) {
-        runtime.log.Error(error);
-        return 1;
+namespace {
+
+// One played game in a window: the window, the pads and the clock between frames.
+class WindowedLoop final {
+public:
+    explicit WindowedLoop(Runtime& runtime) : runtime_(runtime) {}
+    WindowedLoop(const WindowedLoop&) = delete;
+    WindowedLoop& operator=(const WindowedLoop&) = delete;
+    ~WindowedLoop() {
+        if (render_ != nullptr) render_->UseWindow(nullptr);
     }
-    if (std::string iconError; !window.SetIcon(runtime.assets().Root() / "icons" / "silkline.svg", iconError))
-        runtime.log.Info(iconError);
-    render->UseWindow(&window);
-    Gamepads devices;
-    auto* overlay = runtime.GetSystem<DebugOverlay>();
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    bool open = true;
-    while (open && !runtime.quitRequested) {
+
+    bool Open() {
+        InstallPresentation(runtime_, PresentationMode::Windowed);
+        render_ = runtime_.GetSystem<RenderSystem>();
+        std::string error;
+        if (!window_.Open("Silkline", runtime_.project.referenceResolution, error)) {
+            runtime_.log.Error(error);
+            return false;
+        }
+        if (std::string iconError;
+            !window_.SetIcon(runtime_.assets().Root() / "icons" / "silkline.svg", iconError))
+            runtime_.log.Info(iconError);
+        render_->UseWindow(&window_);
+        overlay_ = runtime_.GetSystem<DebugOverlay>();
+        last_ = SDL_GetPerformanceCounter();
+        return true;
+    }
+
+    // Handles the waiting events and plays one frame; false once the player quit.
+    bool Step() {
         SDL_Event e;
         while (SDL_PollEvent(&e) != 0) {
-            devices.Handle(runtime, e);
-            if (!window.Handle(runtime, e)) open = false;
+            devices_.Handle(runtime_, e);
+            if (!window_.Handle(runtime_, e)) return false;
         }
-        if (!open) break;
+        if (runtime_.quitRequested) return false;
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
-        last = now;
-        if (overlay != nullptr) overlay->SetFrameTime(dt);
-        runtime.Frame(dt);
+        float dt = static_cast<float>(static_cast<double>(now - last_) / frequency_);
+        last_ = now;
+        if (overlay_ != nullptr) overlay_->SetFrameTime(dt);
+        runtime_.Frame(dt);
         // Without vertical sync a frame still takes at least a millisecond, so the loop never spins.
         if (dt < 0.001f) SDL_Delay(1);
+        return !runtime_.quitRequested;
     }
-    render->UseWindow(nullptr);
+
+    Window& GetWindow() { return window_; }
+    Runtime& GetRuntime() { return runtime_; }
+
+private:
+    Runtime& runtime_;
+    RenderSystem* render_ = nullptr;
+    DebugOverlay* overlay_ = nullptr;
+    Window window_;
+    Gamepads devices_;
+    Uint64 last_ = 0;
+    const double frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+};
+
+}  // namespace
+
+int RunWindowed(Runtime& runtime) {
+    WindowedLoop loop(runtime);
+    if (!loop.Open()) return 1;
+    while (loop.Step()) {
+    }
     return 0;
 }
+
+#ifndef __EMSCRIPTEN__
+int RunWindowedOwned(std::unique_ptr<Runtime> runtime) {
+    return RunWindowed(*runtime);
+}
+
+bool HostOwnsFrameLoop() {
+    return false;
+}
+
+void RunEachFrame(std::function<bool(double seconds)> frame) {
+    auto last = std::chrono::steady_clock::now();
+    bool going = true;
+    while (going) {
+        const auto now = std::chrono::steady_clock::now();
+        going = frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+void TellHostScriptEnded(int /*status*/) {}
+#else
+namespace {
+
+// The game the page plays: the browser calls back once per animation frame, so the runtime and
+// its loop live here rather than on a stack that returns.
+struct BrowserGame {
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<WindowedLoop> loop;
+    std::string shownScene;
+};
+BrowserGame& TheBrowserGame() {
+    static BrowserGame game;
+    return game;
+}
+
+// The tab names the scene being played ("Silkline - Level 1"), and the page's body carries it in
+// data-scene for whoever drives the page.
+void ShowScene(BrowserGame& game) {
+    std::string scene = game.runtime->scenes().ActiveSceneName();
+    if (scene == game.shownScene) return;
+    game.shownScene = scene;
+    EM_ASM(
+        {
+            var name = UTF8ToString($0);
+            document.title = name ? "Silkline - " + name : "Silkline";
+            document.body.dataset.scene = name;
+        },
+        scene.c_str());
+}
+
+void BrowserFrame(void* /*unused*/) {
+    BrowserGame& game = TheBrowserGame();
+    if (game.loop == nullptr) return;
+    const double start = emscripten_get_now();
+    const bool going = game.loop->Step();
+    // What a frame of the game costs in the page (input, update and drawing), for the page's
+    // frame budget; the page keeps the last few seconds of them.
+    EM_ASM(
+        {
+            if (Module.silklineFrameCost) Module.silklineFrameCost($0);
+        },
+        emscripten_get_now() - start);
+    if (going) {
+        ShowScene(game);
+        return;
+    }
+    // The game asked to quit: a page cannot close itself, so it stops playing and says so.
+    emscripten_cancel_main_loop();
+    EM_ASM({
+        if (Module.silklineQuit) Module.silklineQuit();
+    });
+}
+
+// The frame function RunEachFrame plays; kept after it ends, since it ends from inside itself.
+struct PageFrames {
+    std::function<bool(double)> frame;
+    double last = 0;
+};
+PageFrames& ThePageFrames() {
+    static PageFrames frames;
+    return frames;
+}
+
+void PageFrame(void* /*unused*/) {
+    PageFrames& frames = ThePageFrames();
+    const double now = emscripten_get_now();
+    const double seconds = (now - frames.last) / 1000.0;
+    frames.last = now;
+    if (!frames.frame(seconds)) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+// The page's visibilitychange and pagehide hooks: a phone that switches apps or locks the screen
+// hides the page, and the game pauses as it does when the window loses focus.
+extern "C" EMSCRIPTEN_KEEPALIVE void SilklinePagePause(int paused) {
+    BrowserGame& game = TheBrowserGame();
+    if (game.loop != nullptr) game.loop->GetWindow().SetPaused(*game.runtime, paused != 0);
+}
+
+bool HostOwnsFrameLoop() {
+    return true;
+}
+
+void RunEachFrame(std::function<bool(double seconds)> frame) {
+    PageFrames& frames = ThePageFrames();
+    frames.frame = std::move(frame);
+    frames.last = emscripten_get_now();
+    emscripten_set_main_loop_arg(PageFrame, nullptr, 0, 0);
+}
+
+void TellHostScriptEnded(int status) {
+    EM_ASM(
+        {
+            if (Module.silklineScriptEnded) Module.silklineScriptEnded($0);
+        },
+        status);
+}
+
+int RunWindowedOwned(std::unique_ptr<Runtime> runtime) {
+    BrowserGame& game = TheBrowserGame();
+    game.runtime = std::move(runtime);
+    game.loop = std::make_unique<WindowedLoop>(*game.runtime);
+    if (!game.loop->Open()) return 1;
+    // 0 frames per second: the browser's animation frames, which match the screen and stop while
+    // the page is hidden.
+    emscripten_set_main_loop_arg(BrowserFrame, nullptr, 0, 0);
+    return 0;
+}
+#endif
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // application and the scripted runs use it. Every facility has an SDL2 backend and a headless one.
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,19 @@ void InjectDevice(Runtime& runtime, const DeviceEvent& event);
 bool PressButton(Runtime& runtime, const std::string& selector, bool byObjectPath, std::string& error);
 // Plays frames in a window until the player quits; returns the exit status.
 int RunWindowed(Runtime& runtime);
+// The same for a runtime handed over whole. On the desktop it returns when the player quits; in
+// the browser, whose page owns the frame loop, it keeps the runtime and returns at once, and the
+// page's animation frames play the game from then on.
+int RunWindowedOwned(std::unique_ptr<Runtime> runtime);
+// True where the page owns the frame loop (the browser): a long run then goes a frame at a time
+// through RunEachFrame instead of looping.
+bool HostOwnsFrameLoop();
+// Calls frame with the real seconds since the previous call until it returns false: once per
+// animation frame of the page in the browser (returning at once), in a loop right here on the
+// desktop.
+void RunEachFrame(std::function<bool(double seconds)> frame);
+// Tells the page that a scripted run ended with this exit status; nothing on the desktop.
+void TellHostScriptEnded(int status);
 // Draws the current scene offscreen and writes a PNG.
 bool RenderScreenshot(Runtime& runtime, const std::filesystem::path& file, std::string& error);
 // What the headless backends recorded.

@@ -3,6 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#ifdef __EMSCRIPTEN__
+#include <SDL.h>
+#endif
+
 #include <cctype>
 #include <cstring>
 
@@ -106,6 +110,12 @@ bool WebOpener::Open(const std::string& address, std::string* error) {
         LogInfo("web address (not opened in a headless run): " + Shown(address));
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser the page opens it in a new tab.
+    if (SDL_OpenURL(address.c_str()) != 0) return fail(std::string("the browser refused: ") + SDL_GetError());
+    LogInfo("web address opened: " + Shown(address));
+    return true;
+#else
     // The opener gets the address as its one argument: no shell ever sees it.
     std::string prog = program;
     std::string arg = address;
@@ -116,6 +126,7 @@ bool WebOpener::Open(const std::string& address, std::string* error) {
     children_.push_back(pid);
     LogInfo("web address opened: " + Shown(address));
     return true;
+#endif
 }
 
 void WebOpener::Reap() {

@@ -119,12 +119,14 @@ int Window::PointerIdFor(long long touchId, long long fingerId, bool allocate) {
     return id;
 }
 
+void Window::SetPaused(Runtime& runtime, bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    runtime.SendAppPause(paused);
+}
+
 bool Window::Handle(Runtime& runtime, const SDL_Event& e) {
-    auto pause = [&](bool paused) {
-        if (paused == paused_) return;
-        paused_ = paused;
-        runtime.SendAppPause(paused);
-    };
+    auto pause = [&](bool paused) { SetPaused(runtime, paused); };
     switch (e.type) {
         case SDL_QUIT:
             runtime.SendAppQuit();

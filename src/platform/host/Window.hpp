@@ -53,6 +53,9 @@ public:
     // notifications. False once the player closed the window.
     bool Handle(Runtime& runtime, const SDL_Event& event);
     void ToggleFullscreen();
+    // Tells the game the app went to the background (true) or came back, once per change; the
+    // browser's page hooks call it besides the window's own events.
+    void SetPaused(Runtime& runtime, bool paused);
 
 private:
     int PointerIdFor(long long touchId, long long fingerId, bool allocate);

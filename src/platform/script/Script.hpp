@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +69,39 @@ struct ScriptResult {
 
 // Plays the script and writes the report file.
 ScriptResult RunScript(const ScriptOptions& options);
+
+// The same run a frame at a time, for a host that owns the frame loop (the browser's page):
+// Start, then Step until it says the run is over, then Finish for the result and the report file.
+// RunScript is exactly that in one go.
+class ScriptSession final {
+public:
+    explicit ScriptSession(const ScriptOptions& options);
+    ~ScriptSession();
+    ScriptSession(const ScriptSession&) = delete;
+    ScriptSession& operator=(const ScriptSession&) = delete;
+
+    // Reads the script and the project and starts the scene; false (Finish then gives the
+    // reasons) when the run cannot start. shown draws the run in a window as it plays (the
+    // page's canvas), which changes nothing in the run or its report.
+    bool Start(bool shown);
+    // Runs the events due and one frame; false once the run is over.
+    bool Step();
+    // Plays what is left, then writes the report; the result of the whole run.
+    ScriptResult Finish();
+    // The game time of one frame of the run.
+    [[nodiscard]] float FrameTime() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// Plays the script where the program runs. On the desktop that is RunScript, and its result is
+// returned. In the browser the run is drawn on the page's canvas, keeping to real time a few
+// frames per animation frame: nothing is returned, done gets the result when the run is over,
+// and the page hears the exit status.
+std::optional<ScriptResult> PlayScript(const ScriptOptions& options,
+                                       std::function<void(const ScriptResult&)> done);
 
 // The data folder stands for itself in reports of runs in a fresh temporary folder, so two runs
 // of the same script give the same text wherever their folder was made.

@@ -1,12 +1,18 @@
 // Playing a script against a headless runtime and writing its report.
 #include <stdlib.h>
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <memory>
 
 #include "platform/host/Presentation.hpp"
+#include "platform/host/Window.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/physics/PhysicsInstall.hpp"
+#include "platform/render/RenderSystem.hpp"
 #include "platform/scene/JsonReader.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/ProjectFile.hpp"
@@ -314,24 +320,6 @@ bool StartScene(Runtime& rt, const ScriptOptions& options, const Script& script,
     return false;
 }
 
-// Frames of the run's duration, each after the events due at its start.
-void Play(Runtime& rt, ScriptPlayer& player, const Script& script) {
-    // The duration and frame time are bounded when read, so the count fits comfortably.
-    const auto frames = static_cast<std::int64_t>(std::ceil(script.duration / script.frameTime - 1e-4));
-    bool going = true;
-    // A scene that fails to load during the run ends it one frame later, so the game's answer to
-    // the failure is in the log.
-    bool loadFailed = false;
-    for (std::int64_t i = 0; i < frames && going; ++i) {
-        going = player.RunDue();
-        if (going) rt.Frame(script.frameTime);
-        if (loadFailed) going = false;
-        loadFailed = !rt.scenes().FailedLoads().empty();
-    }
-    // Events at the very end (a closing snapshot at the duration) still run.
-    if (going && !loadFailed) player.RunDue();
-}
-
 // A load that failed during the run makes it a bad scene (2); events that failed make it 1.
 void ReportFailures(Runtime& rt, const ScriptPlayer& player, const DataFolder& data, ScriptResult& result) {
     for (const auto& load : rt.scenes().FailedLoads()) {
@@ -380,66 +368,198 @@ Json BuildReport(Runtime& rt, std::uint64_t seed, const Script& script, const Sc
 
 }  // namespace
 
-ScriptResult RunScript(const ScriptOptions& options) {
+// Everything one run holds, from its start to its report.
+struct ScriptSession::State {
+    ScriptOptions options;
+    std::string label;
     ScriptResult result;
-    const std::string label = options.script.empty() ? "(no script)" : options.script.string();
-    std::optional<Script> script = LoadScript(options, label, result);
-    if (!script) {
-        result.status = 2;
-        return result;
-    }
-    if (options.scene && options.sceneFile) return Fail(result, "give --scene or --scene-file, not both");
-
-    const fs::path assetRoot = options.assetRoot.empty() ? Assets::FindRoot() : options.assetRoot;
-    auto project = LoadProjectFromAssets(assetRoot, result.errors);
+    std::optional<Script> script;
     DataFolder data;
-    if (!project || !data.Prepare(options, result)) {
-        result.status = 2;
-        return result;
-    }
+    std::uint64_t seed = 1;
+    std::unique_ptr<Runtime> runtime;
+    std::unique_ptr<RunWriteClock> clock;
+    std::unique_ptr<ScriptPlayer> player;
+    std::unique_ptr<Window> window;
+    std::int64_t frames = 0;
+    std::int64_t frame = 0;
+    bool going = true;
+    // A scene that fails to load during the run ends it one frame later, so the game's answer to
+    // the failure is in the log.
+    bool loadFailed = false;
+    bool started = false;
+    bool ended = false;
+};
 
+ScriptSession::ScriptSession(const ScriptOptions& options) : state_(std::make_unique<State>()) {
+    state_->options = options;
+    state_->label = options.script.empty() ? "(no script)" : options.script.string();
+}
+
+ScriptSession::~ScriptSession() {
+    if (state_ && state_->runtime) {
+        if (auto* render = state_->runtime->GetSystem<RenderSystem>()) render->UseWindow(nullptr);
+    }
+}
+
+bool ScriptSession::Start(bool shown) {
+    State& st = *state_;
+    const ScriptOptions& options = st.options;
+    st.script = LoadScript(options, st.label, st.result);
+    if (!st.script) {
+        st.result.status = 2;
+        return false;
+    }
+    if (options.scene && options.sceneFile) {
+        st.result = Fail(st.result, "give --scene or --scene-file, not both");
+        return false;
+    }
+    const fs::path assetRoot = options.assetRoot.empty() ? Assets::FindRoot() : options.assetRoot;
+    auto project = LoadProjectFromAssets(assetRoot, st.result.errors);
+    if (!project || !st.data.Prepare(options, st.result)) {
+        st.result.status = 2;
+        return false;
+    }
     RuntimeOptions ro;
     ro.project = *project;
-    ro.userFolder = data.Path();
-    ro.seed = options.seed ? *options.seed : script->seed.value_or(1);
+    ro.userFolder = st.data.Path();
+    ro.seed = options.seed ? *options.seed : st.script->seed.value_or(1);
     ro.headless = true;
     ro.assetRoot = assetRoot;
-    Json report;
-    {
-        Runtime rt(ro);
-        RunWriteClock clock(rt);
-        rt.headlessFrameTime = script->frameTime;
-        InstallPhysics(rt);
-        InstallPresentation(rt,
-                            options.screenshot ? PresentationMode::Offscreen : PresentationMode::Headless);
-        ApplyPrefs(rt, *script);
-        if (!StartScene(rt, options, *script, data, result)) {
-            result.status = 2;
-            return result;
-        }
-        ScriptPlayer player(rt, *script, label);
-        Play(rt, player, *script);
-        ReportFailures(rt, player, data, result);
-        if (options.screenshot) {
-            std::string error;
-            if (!RenderScreenshot(rt, *options.screenshot, error)) {
-                result.status = 1;
-                result.errors.push_back("--screenshot " + options.screenshot->string() + ": " + error);
-            }
-        }
-        report = BuildReport(rt, ro.seed, *script, player, data);
+    st.seed = ro.seed;
+    st.runtime = std::make_unique<Runtime>(ro);
+    Runtime& rt = *st.runtime;
+    st.clock = std::make_unique<RunWriteClock>(rt);
+    rt.headlessFrameTime = st.script->frameTime;
+    InstallPhysics(rt);
+    InstallPresentation(rt, options.screenshot ? PresentationMode::Offscreen : PresentationMode::Headless);
+    ApplyPrefs(rt, *st.script);
+    if (!StartScene(rt, options, *st.script, st.data, st.result)) {
+        st.result.status = 2;
+        return false;
     }
+    if (shown) {
+        // The run drawn as it plays; it goes on undrawn when there is no screen to show it on.
+        st.window = std::make_unique<Window>();
+        std::string error;
+        if (st.window->Open("Silkline", rt.project.referenceResolution, error)) {
+            if (auto* render = rt.GetSystem<RenderSystem>()) render->UseWindow(st.window.get());
+        } else {
+            rt.log.Info("the scripted run is not shown: " + error);
+            st.window.reset();
+        }
+    }
+    st.player = std::make_unique<ScriptPlayer>(rt, *st.script, st.label);
+    // The duration and frame time are bounded when read, so the count fits comfortably.
+    st.frames = static_cast<std::int64_t>(std::ceil(st.script->duration / st.script->frameTime - 1e-4));
+    st.started = true;
+    return true;
+}
+
+bool ScriptSession::Step() {
+    State& st = *state_;
+    if (!st.started || st.ended) return false;
+    if (st.frame < st.frames && st.going) {
+        st.going = st.player->RunDue();
+        if (st.going) st.runtime->Frame(st.script->frameTime);
+        if (st.loadFailed) st.going = false;
+        st.loadFailed = !st.runtime->scenes().FailedLoads().empty();
+        ++st.frame;
+    }
+    if (st.window) {
+        // What the screen sends while a script plays is not part of the run.
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) {
+        }
+    }
+    if (st.frame < st.frames && st.going) return true;
+    // Events at the very end (a closing snapshot at the duration) still run.
+    if (st.going && !st.loadFailed) st.player->RunDue();
+    st.ended = true;
+    return false;
+}
+
+float ScriptSession::FrameTime() const {
+    return state_->script ? state_->script->frameTime : 1.0f / 60.0f;
+}
+
+ScriptResult ScriptSession::Finish() {
+    State& st = *state_;
+    ScriptResult result = st.result;
+    if (!st.started) return result;
+    while (Step()) {
+    }
+    Runtime& rt = *st.runtime;
+    Json report;
+    ReportFailures(rt, *st.player, st.data, result);
+    if (st.options.screenshot) {
+        std::string error;
+        if (!RenderScreenshot(rt, *st.options.screenshot, error)) {
+            result.status = 1;
+            result.errors.push_back("--screenshot " + st.options.screenshot->string() + ": " + error);
+        }
+    }
+    report = BuildReport(rt, st.seed, *st.script, *st.player, st.data);
+    if (auto* render = rt.GetSystem<RenderSystem>()) render->UseWindow(nullptr);
+    st.player.reset();
+    st.clock.reset();
+    st.runtime.reset();
+    // The window stays with the session, so a shown run's last frame stays on the screen.
+    st.started = false;
 
     // Field values may hold paths in the data folder too (the game keeps its save file's path).
-    data.Clean(report);
+    st.data.Clean(report);
     // Texts the run did not make (a damaged save, a folder name) need not be UTF-8; they are
     // written with U+FFFD in place of what is not, so the report is always JSON.
     result.reportText = report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     std::string error;
-    if (!options.report.empty() && !Storage::WriteOutputFile(options.report, result.reportText, &error)) {
-        return Fail(result, "--report " + options.report.string() + ": " + error);
+    if (!st.options.report.empty() &&
+        !Storage::WriteOutputFile(st.options.report, result.reportText, &error)) {
+        return Fail(result, "--report " + st.options.report.string() + ": " + error);
     }
     return result;
+}
+
+std::optional<ScriptResult> PlayScript(const ScriptOptions& options,
+                                       std::function<void(const ScriptResult&)> done) {
+    if (!HostOwnsFrameLoop()) return RunScript(options);
+    auto session = std::make_shared<ScriptSession>(options);
+    auto end = [session, done] {
+        ScriptResult r = session->Finish();
+        if (done) done(r);
+        TellHostScriptEnded(r.status);
+    };
+    if (!session->Start(true)) {
+        end();
+        return std::nullopt;
+    }
+    // Game time owed to real time; a page that fell far behind (hidden, or a slow machine) plays
+    // on from where it is rather than racing to catch up.
+    auto owed = std::make_shared<double>(0);
+    RunEachFrame([session, end, owed](double seconds) {
+        constexpr int kMostFramesAtOnce = 8;
+        const double frameTime = session->FrameTime();
+        *owed = std::min(*owed + seconds, frameTime * kMostFramesAtOnce);
+        int played = 0;
+        do {
+            if (!session->Step()) {
+                end();
+                return false;
+            }
+            *owed -= frameTime;
+            ++played;
+        } while (played < kMostFramesAtOnce && *owed >= frameTime);
+        if (*owed < 0) *owed = 0;
+        return true;
+    });
+    return std::nullopt;
+}
+
+ScriptResult RunScript(const ScriptOptions& options) {
+    ScriptSession session(options);
+    if (!session.Start(false)) return session.Finish();
+    while (session.Step()) {
+    }
+    return session.Finish();
 }
 
 }  // namespace engine

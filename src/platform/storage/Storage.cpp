@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -52,6 +56,17 @@ std::int64_t TicksOf(const struct stat& st) {
 }
 
 // Removes a file through the injection point: a killed process removes nothing.
+// In the browser the files live in memory and the page keeps the user's folder in IndexedDB: it
+// copies the folder there after every finished write or removal, in one transaction, so a closed
+// tab keeps either the old save or the new one, never half of one.
+void KeepInBrowser() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({
+        if (Module.silklinePersist) Module.silklinePersist();
+    });
+#endif
+}
+
 void RemoveQuietly(const fs::path& path) {
     if (StorageFaults::Fails(StorageStep::Remove)) return;
     ::unlink(path.c_str());
@@ -173,6 +188,7 @@ bool StagedFile::Commit(std::string* error) {
         return fail("replaced " + target_.string() + " but cannot flush its folder: " + why);
     }
     ::close(dirFd);
+    KeepInBrowser();
     return true;
 }
 
@@ -204,7 +220,9 @@ bool Storage::FileExists(const fs::path& path) {
 bool Storage::DeleteFile(const fs::path& path) {
     if (StorageFaults::Fails(StorageStep::Remove)) return false;
     std::error_code ec;
-    return fs::remove(path, ec);
+    const bool removed = fs::remove(path, ec);
+    if (removed) KeepInBrowser();
+    return removed;
 }
 
 bool Storage::CreateDirectory(const fs::path& path) {

@@ -170,6 +170,35 @@ TEST_F(Scripts, TheSameSeedGivesTheSameReportByteForByte) {
               Parse(c)["final"]["objects"]["/Level/Counter"]["components"]["FixtureCounter"]["rolled"]);
 }
 
+// The browser plays a run a frame at a time; it must be the very run RunScript plays in one go.
+TEST_F(Scripts, ASessionSteppedFrameByFrameIsTheSameRun) {
+    ScriptResult whole = Run(kJourney);
+    ScriptOptions o;
+    o.script = out.Path() / "script.json";
+    o.report = out.Path() / "stepped.json";
+    o.assetRoot = assets.Path();
+    ScriptSession session(o);
+    ASSERT_TRUE(session.Start(false));
+    EXPECT_FLOAT_EQ(session.FrameTime(), 0.02f);
+    int steps = 0;
+    while (session.Step()) ++steps;
+    EXPECT_EQ(steps + 1, 50);  // the last frame's Step says the run is over
+    EXPECT_FALSE(session.Step());
+    ScriptResult stepped = session.Finish();
+    EXPECT_EQ(stepped.status, whole.status);
+    EXPECT_EQ(stepped.errors, whole.errors);
+    EXPECT_EQ(stepped.reportText, whole.reportText);
+
+    ScriptOptions bad = o;
+    bad.script = out.Path() / "missing.json";
+    ScriptSession none(bad);
+    EXPECT_FALSE(none.Start(false));
+    EXPECT_FALSE(none.Step());
+    ScriptResult r = none.Finish();
+    EXPECT_EQ(r.status, 2);
+    EXPECT_FALSE(r.errors.empty());
+}
+
 TEST_F(Scripts, AGivenRunTimeReplacesTheScriptsDuration) {
     ScriptOptions early;
     early.after = 0.3;  // before the operation at 0.5: it is not played
