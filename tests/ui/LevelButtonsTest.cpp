@@ -3,6 +3,7 @@
 // to write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -23,7 +24,9 @@ namespace {
 using ShippedMenu = testing::ShippedGameFixture;
 
 TEST_F(ShippedMenu, ALevelListedInTheProjectGetsItsOwnButtonAndPlays) {
-    // The new level is the second level's file under a third name, as a designer's first copy is.
+    // The new level is the second level's file under a third name, as a designer's first copy is,
+    // in a project that ships the first two levels only.
+    rt->project.scenes.resize(3);
     rt->project.scenes.push_back({"Level 3", "scenes/level_2.json"});
     ASSERT_TRUE(rt->scenes().LoadScene("Main Menu"));
     rt->Step(2);
@@ -47,10 +50,10 @@ TEST_F(ShippedMenu, ALevelListedInTheProjectGetsItsOwnButtonAndPlays) {
         EXPECT_EQ(&button->imageLevelLock->Object(), object->FindChild("Lock"));
         EXPECT_EQ(button->objShowTwoStar.Get(), object->FindChild("TwoStar"));
     }
-    // The hints of the shipped levels come from the menu's list; the new level has none yet.
+    // The hints come from the menu's list by level name, the copy's too: it took the third name.
     EXPECT_NE(selection->listLevelProperty[0]->notification.find("Green Meadow"), std::string::npos);
     EXPECT_NE(selection->listLevelProperty[1]->notification.find("Cliffside"), std::string::npos);
-    EXPECT_TRUE(selection->listLevelProperty[2]->notification.empty());
+    EXPECT_NE(selection->listLevelProperty[2]->notification.find("Quarry"), std::string::npos);
 
     GameManager& gm = *GameManager::instance;
     ASSERT_EQ(gm.GetNumberLevelProperty(), 3);
@@ -74,11 +77,14 @@ TEST_F(ShippedMenu, ALevelListedInTheProjectGetsItsOwnButtonAndPlays) {
 
 TEST_F(ShippedMenu, AHintForASceneThatIsNoLevelIsNamedInTheLog) {
     // Level 2 taken out of the project: its button goes, and its hint in the menu is left over.
-    ASSERT_EQ(rt->project.scenes.back().name, "Level 2");
-    rt->project.scenes.pop_back();
+    auto& scenes = rt->project.scenes;
+    const auto second =
+        std::find_if(scenes.begin(), scenes.end(), [](const auto& s) { return s.name == "Level 2"; });
+    ASSERT_NE(second, scenes.end());
+    scenes.erase(second);
     ASSERT_TRUE(rt->scenes().LoadScene("Main Menu"));
     rt->Step();
-    EXPECT_EQ(rt->FindObjectOfType<DisplaySelectionLevel>(true)->listLevelProperty.size(), 1u);
+    EXPECT_EQ(rt->FindObjectOfType<DisplaySelectionLevel>(true)->listLevelProperty.size(), scenes.size() - 1);
     EXPECT_TRUE(
         rt->log.Contains("DisplaySelectionLevel on /Canvas/Menu/DisplaySelectionLevel: listNotificationLevel "
                          "names \"Level 2\", "
