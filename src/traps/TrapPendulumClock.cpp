@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/physics/CircleCollider.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "traps/TrapRules.hpp"
@@ -12,6 +14,21 @@ void TrapPendulumClock::OnBegin() {
     TrapManager::OnBegin();
     angleRotation = std::fabs(angleRotation);
     if (speedRotation == 0) traps::ReportLevelData(*this, "speedRotation is 0; the pendulum hangs still");
+    // The weight is the collider, offset from the pivot (the object's origin) by the length.
+    engine::Vec2 weight{};
+    bool found = false;
+    if (const auto* circle = Object().GetComponent<engine::CircleCollider>()) {
+        weight = circle->offset;
+        found = true;
+    } else if (const auto* box = Object().GetComponent<engine::BoxCollider>()) {
+        weight = box->offset;
+        found = true;
+    }
+    if (!found) {
+        traps::ReportLevelData(*this, "has no collider on its object; the weight strikes no one");
+    } else if (weight.SqrLength() == 0) {
+        traps::ReportLevelData(*this, "its collider sits on the pivot (offset 0): a pendulum of no length");
+    }
 }
 
 void TrapPendulumClock::OnPhysicsStep() {

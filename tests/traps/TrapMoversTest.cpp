@@ -383,9 +383,10 @@ TEST_F(TrapMovers, ATiltingStairLevelsItselfOnceTheHeroLeaves) {
     EXPECT_EQ(At(stair), engine::Vec2(0, 3)) << "its hinge holds it in place";
 }
 
-TEST_F(TrapMovers, LimitsMissingOrEqualAreReportedByPathAndTheMoverStandsStill) {
+TEST_F(TrapMovers, LimitsMissingOrEqualAndAPendulumOfNoLengthAreReportedByPathAndHarmNothing) {
     engine::GameObject* missing = nullptr;
     engine::GameObject* equal = nullptr;
+    engine::GameObject* stub = nullptr;
     Build({-30, 0}, [&](engine::SceneBuilder& b) {
         engine::GameObject* traps = b.Create("Traps");
         missing = Place(b, "templates/traps/move_vertical.json", {0, 0}, traps);
@@ -395,6 +396,9 @@ TEST_F(TrapMovers, LimitsMissingOrEqualAreReportedByPathAndTheMoverStandsStill) 
         Limit(equal, "LimitLeft", {5, 2});
         missing->name = "Missing";
         equal->name = "Equal";
+        stub = Place(b, "templates/traps/pendulum.json", {10, 5}, traps);
+        stub->name = "Stub";
+        stub->GetComponent<engine::CircleCollider>()->offset = {0, 0};
     });
     Play();
     Steps(30);
@@ -404,6 +408,9 @@ TEST_F(TrapMovers, LimitsMissingOrEqualAreReportedByPathAndTheMoverStandsStill) 
     EXPECT_EQ(At(missing->FindChild("Trap")), engine::Vec2(0, 0));
     const engine::Vec2 e = At(equal->FindChild("Trap"));
     EXPECT_EQ(e, engine::Vec2(5, 2));
+    EXPECT_TRUE(Logged("/Traps/Stub:TrapPendulumClock: its collider sits on the pivot"));
+    EXPECT_EQ(At(stub), engine::Vec2(10, 5));
+    EXPECT_TRUE(std::isfinite(stub->transform.LocalEulerAngles().z));
 }
 
 }  // namespace
