@@ -8,12 +8,15 @@
 #include "traps/CheckPointObjectActivitedTrap.hpp"
 #include "traps/ElementRockFall.hpp"
 #include "traps/TrapBomb.hpp"
+#include "traps/TrapBoxClown.hpp"
 #include "traps/TrapBrocken.hpp"
 #include "traps/TrapFist.hpp"
 #include "traps/TrapGate.hpp"
 #include "traps/TrapRockFall.hpp"
 #include "traps/TrapSpring.hpp"
 #include "traps/TrapStairsFall.hpp"
+#include "traps/TrapTrafficLight.hpp"
+#include "traps/TrapWall.hpp"
 
 namespace silkline::testing {
 namespace {
@@ -263,6 +266,54 @@ TEST_F(TrapHazards, ABombBlowsUpOnTheHeroThrowsHimAwayAndIsGoneWhenTheBlastEnds)
     EXPECT_FALSE(bomb->GetComponent<engine::CircleCollider>()->Enabled());
     rt->Step(60);
     EXPECT_FALSE(bomb->ActiveSelf());
+}
+
+TEST_F(TrapHazards, AClownBoxSpringsWhenWalkedIntoAndOnlyTheSilkTipKnocksItAway) {
+    engine::GameObject* box = nullptr;
+    Build({0, 0}, [&](engine::SceneBuilder& b) {
+        Floor(b);
+        box = Place(b, "templates/traps/clown_box.json", {1.6f, 0.9f});
+    });
+    Play();
+    Steps(3);
+    auto* animator = box->GetComponent<engine::Animator>();
+    EXPECT_FALSE(animator->GetBool("isAttack"));
+    hero.action->ControlPlayer_eventButtonEventMove({PlayerAction::kFullSpeedDrag, 0});
+    Steps(20);
+    EXPECT_TRUE(animator->GetBool("isAttack"));
+    EXPECT_EQ(hero.property->hpCurrent, hero.property->Hp) << "the box hurts no one";
+    auto* clown = box->GetComponent<TrapBoxClown>();
+    clown->ObjectDamage(hero.character, 10, {1, 0}, 0);
+    EXPECT_TRUE(box->ActiveSelf()) << "a touch of the body does not knock it away";
+    clown->ObjectDamage(&hero.silk->Object(), 10, {1, 0}, 0);
+    EXPECT_FALSE(box->ActiveSelf());
+}
+
+TEST_F(TrapHazards, AThornWallHurtsAndThrowsBackWhileABumperOnlyDings) {
+    engine::GameObject* wall = nullptr;
+    engine::GameObject* bumper = nullptr;
+    Build({0, 0}, [&](engine::SceneBuilder& b) {
+        Floor(b);
+        wall = Place(b, "templates/traps/thorn_wall.json", {2, 1.5f});
+        bumper = Place(b, "templates/traps/bumper.json", {-2, 1});
+    });
+    SpawnSoundManager();
+    Play();
+    hero.property->Hp = 1000;
+    hero.property->hpCurrent = 1000;
+    Steps(3);
+    const std::size_t mark = SoundMark();
+    hero.action->ControlPlayer_eventButtonEventMove({PlayerAction::kFullSpeedDrag, 0});
+    ASSERT_TRUE(FramesUntil([&] { return hero.property->hpCurrent < 1000; }, 2));
+    EXPECT_EQ(hero.property->hpCurrent, 1000 - wall->GetComponent<TrapWall>()->damage);
+    EXPECT_LT(hero.body->velocity.x, 0) << "thrown back, away from the wall";
+
+    hero.action->ControlPlayer_eventButtonEventMove({-PlayerAction::kFullSpeedDrag, 0});
+    const std::string ding = bumper->GetComponent<TrapTrafficLight>()->acCollision.path;
+    ASSERT_TRUE(FramesUntil([&] { return PlayCount(ding, mark) > 0; }, 3));
+    const float hp = hero.property->hpCurrent;
+    Steps(20);
+    EXPECT_EQ(hero.property->hpCurrent, hp) << "the bumper only makes a noise";
 }
 
 TEST_F(TrapHazards, RockFallsWithoutRocksAndStairsWithoutPiecesSayWhatIsMissing) {
