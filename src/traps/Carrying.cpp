@@ -18,4 +18,12 @@ void Release(engine::GameObject& platform, engine::GameObject* objCollision) {
     if (PlayerManager* pm = PlayerManager::instance.Get()) pm->SetParent(&objCollision->transform);
 }
 
+void ReleaseRider(engine::GameObject& platform) {
+    for (const auto& child : platform.Children()) {
+        if (child->IsDestroyed() || !IsHeroBody(child.get())) continue;
+        if (PlayerManager* pm = PlayerManager::instance.Get()) pm->SetParent(&child->transform);
+        return;
+    }
+}
+
 }  // namespace silkline::traps

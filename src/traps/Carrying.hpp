@@ -9,5 +9,8 @@ namespace silkline::traps {
 
 void Carry(engine::GameObject& platform, engine::GameObject* objCollision);
 void Release(engine::GameObject& platform, engine::GameObject* objCollision);
+// Hands back a hero still hanging under the platform (he died on it, and the restart put him on
+// his checkpoint), so that moving the platform back does not carry him away from there.
+void ReleaseRider(engine::GameObject& platform);
 
 }  // namespace silkline::traps

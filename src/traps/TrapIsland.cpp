@@ -39,6 +39,7 @@ void TrapIsland::OnCollisionBelowStay(engine::GameObject* objCollision, float /*
 }
 
 void TrapIsland::ResetObject() {
+    traps::ReleaseRider(Object());
     indexMove = 0;
     if (!listPathMove.empty() && listPathMove.front().Get() != nullptr)
         traps::SetPosition2D(Object(), traps::Position2D(*listPathMove.front().Get()));

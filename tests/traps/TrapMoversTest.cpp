@@ -294,11 +294,15 @@ TEST_F(TrapMovers, AnIslandDriftsAlongItsPathOnlyWhileRiddenAndARestartPutsItBac
     hero.character->transform.SetPosition({At(island).x, 1.75f, 0});
     Steps(400);
     EXPECT_EQ(At(island), engine::Vec2(8, 1));
+    // He dies riding it: the restart puts him on his checkpoint first, and the island's way back
+    // must not take him along.
+    ASSERT_EQ(hero.character->Parent(), island);
     hero.character->transform.SetPosition({-30, 1, 0});
-    Steps(3);
     Restart();
     EXPECT_EQ(At(island), engine::Vec2(0, 0));
     EXPECT_EQ(island->GetComponent<TrapIsland>()->indexMove, 0);
+    EXPECT_NEAR(HeroAt().x, -30, 1e-3f);
+    EXPECT_EQ(hero.character->Parent(), &hero.manager->Object());
 }
 
 TEST_F(TrapMovers, APendulumSwingsBetweenItsAmplitudesOnlyDuringPlayAndAFullCircleNeverTurnsBack) {
