@@ -20,7 +20,7 @@ using EnemyState = EnemyManager::EnemyState;
 class ShippedEnemies : public testing::ShippedGameFixture {};
 
 TEST_F(ShippedEnemies, SleepUntilTheirZoneAndThreeStarsNeedMostOfThemBeaten) {
-    for (const char* scene : {"Level 1", "Level 2"}) {
+    for (const char* scene : {"Level 1", "Level 2", "Level 3"}) {
         SCOPED_TRACE(scene);
         Restart();
         ASSERT_TRUE(rt->scenes().LoadScene(scene));
