@@ -42,6 +42,12 @@ void DisplayPropertyPlayer::ShowHP(float _hpFist, float _hpCurrent, float _hpMax
     hpMax = _hpMax;
     hpCurrent = std::clamp(_hpCurrent, 0.0f, std::max(_hpMax, 0.0f));
     hpFirstEffect = _hpFist;
+    // A new life (from nothing to full health) shows the bar full at once: gliding up from empty
+    // at every start and respawn read as a hero starting hurt.
+    if (_hpFist <= 0 && _hpMax > 0 && hpCurrent >= _hpMax) {
+        hpFirstEffect = hpCurrent;
+        if (auto* bar = imageHP.Get()) bar->fillAmount = 1;
+    }
 }
 
 void DisplayPropertyPlayer::OnPhysicsStep() {

@@ -206,9 +206,16 @@ TEST_F(Screens, TheHealthBarGlidesToTheNewHealthAndShowsBelowZeroAsEmpty) {
     EXPECT_FALSE(Hud().isEffectHealth);
     EXPECT_EQ(Hud().hpCurrent, 0);
 
-    // Healing past the top aims at a full bar, not beyond it.
+    // Healing past the top aims at a full bar, not beyond it; from nothing to full (a new life) the
+    // bar is full at once.
     Hud().ShowHP(0, 150, 100);
     EXPECT_EQ(Hud().hpCurrent, 100);
+    EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
+    Hud().ShowHP(100, 40, 100);
+    PlaySeconds(2.0);
+    Hud().ShowHP(40, 100, 100);  // a health pack glides up
+    rt->Step();
+    EXPECT_LT(bar->fillAmount, 1.0f);
     PlaySeconds(3.0);
     EXPECT_FLOAT_EQ(bar->fillAmount, 1.0f);
     EXPECT_FALSE(Hud().isEffectHealth);
