@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/anim/AnimationBinding.hpp"
 #include "platform/anim/AnimationSystem.hpp"
@@ -421,7 +422,16 @@ void Animator::ApplyPose() {
         t = std::min(t, static_cast<double>(clip.length));
     const float at = static_cast<float>(t);
     GameObject& object = Object();
-    AssetLookup assets = Runtime::Exists() ? RuntimeAssets(Runtime::Get()) : AssetLookup();
+    // Made only when a write needs it: most frames of most clips write nothing that loads.
+    std::optional<AssetLookup> lookup;
+    auto assets = [&]() -> const AssetLookup& {
+        if (!lookup) lookup = Runtime::Exists() ? RuntimeAssets(Runtime::Get()) : AssetLookup();
+        return *lookup;
+    };
+    if (targetsClip_ != &clip) {
+        targetsClip_ = &clip;
+        trackTargets_.assign(clip.tracks.size(), TrackTargets{});
+    }
 
     if (!clip.frames.empty() && at >= clip.frames.front().t) {
         auto next = std::upper_bound(clip.frames.begin(), clip.frames.end(), at,
@@ -436,7 +446,7 @@ void Animator::ApplyPose() {
                          "\" shows pictures, but the object has no SpriteRenderer or UIImage");
             }
             for (Component* c : targets) {
-                std::string err = WriteField(*c, "sprite", Json(sprite), &object, assets);
+                std::string err = WriteField(*c, "sprite", Json(sprite), &object, assets());
                 if (!err.empty() && reported_.insert("sprite:" + sprite).second) {
                     LogError("Animator on " + object.Path() + ": picture \"" + sprite + "\": " + err);
                 }
@@ -444,7 +454,8 @@ void Animator::ApplyPose() {
         }
     }
 
-    for (const auto& track : clip.tracks) {
+    for (std::size_t trackIndex = 0; trackIndex < clip.tracks.size(); ++trackIndex) {
+        const AnimationTrack& track = clip.tracks[trackIndex];
         const Json value = track.Sample(at);
         auto vec = [&](Vec3 fallback) {
             Vec3 v = fallback;
@@ -472,14 +483,14 @@ void Animator::ApplyPose() {
                 break;
             }
             case TrackTarget::ComponentField: {
-                auto targets = ComponentsOfType(object, track.componentType);
+                const std::vector<Component*>& targets = TargetsOf(trackIndex, track);
                 if (targets.empty() && reported_.insert("track:" + track.property).second) {
                     LogError("Animator on " + object.Path() + ": track \"" + track.property +
                              "\" of state \"" + state_->name + "\": the object has no " +
                              track.componentType);
                 }
                 for (Component* c : targets) {
-                    std::string err = WriteField(*c, track.field, value, &object, assets);
+                    std::string err = WriteField(*c, track.field, value, &object, assets());
                     if (!err.empty() && reported_.insert("track:" + track.property).second) {
                         LogError("Animator on " + object.Path() + ": track \"" + track.property +
                                  "\": " + err);
@@ -489,6 +500,23 @@ void Animator::ApplyPose() {
             }
         }
     }
+}
+
+const std::vector<Component*>& Animator::TargetsOf(std::size_t trackIndex, const AnimationTrack& track) {
+    TrackTargets& cached = trackTargets_[trackIndex];
+    const std::size_t count = Object().Components().size();
+    bool stale = !cached.found || cached.componentCount != count;
+    for (const Handle<Component>& h : cached.components) stale = stale || h.IsEmpty() || h->IsDestroyed();
+    targetsScratch_.clear();
+    if (stale) {
+        cached.components.clear();
+        for (Component* c : ComponentsOfType(Object(), track.componentType))
+            cached.components.emplace_back(c);
+        cached.componentCount = count;
+        cached.found = true;
+    }
+    for (const Handle<Component>& h : cached.components) targetsScratch_.push_back(h.Get());
+    return targetsScratch_;
 }
 
 // ---------------------------------------------------------------- lifetime

@@ -13,6 +13,7 @@
 #include "platform/anim/Animation.hpp"
 #include "platform/anim/AnimatorParam.hpp"
 #include "platform/object/Component.hpp"
+#include "platform/object/Handle.hpp"
 #include "platform/scene/AssetRef.hpp"
 
 namespace engine {
@@ -99,6 +100,17 @@ private:
     mutable double stateTime_ = 0;  // clip seconds played in the current state
     mutable bool fresh_ = true;     // nothing of the current state has played yet
     mutable std::string shownSprite_;
+    // The components each field track of the shown clip writes, found once per clip instead of by
+    // type name every frame; looked for again when the object's components change.
+    struct TrackTargets {
+        std::vector<Handle<Component>> components;
+        std::size_t componentCount = 0;
+        bool found = false;
+    };
+    const std::vector<Component*>& TargetsOf(std::size_t trackIndex, const AnimationTrack& track);
+    const AnimationClip* targetsClip_ = nullptr;
+    std::vector<TrackTargets> trackTargets_;
+    std::vector<Component*> targetsScratch_;
     mutable std::set<std::string> reported_;
     std::uint64_t generation_ = 0;  // changes at every state change, so events can tell
 };
