@@ -196,7 +196,10 @@ TEST_F(Journey, EveryShippedLevelIsFinishedFromItsOwnStartByPlayerInputAlone) {
     const auto& scenes = project["scenes"];
     ASSERT_GT(scenes.size(), 1u);
     for (std::size_t n = 1; n < scenes.size(); ++n) {
-        const std::string name = "levels/level_" + std::to_string(n) + ".json";
+        // The script is named after the level's scene file, so a level keeps its script when
+        // another is listed before it.
+        const std::string name =
+            "levels/" + std::filesystem::path(scenes[n]["file"].get<std::string>()).stem().string() + ".json";
         SCOPED_TRACE(name);
         const json script = ReadScript(name);
         ASSERT_TRUE(script.is_object()) << "missing or not JSON";

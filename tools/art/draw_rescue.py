@@ -484,6 +484,42 @@ def touch_ring():
                      f'<circle cx="32" cy="32" r="29" fill="none" stroke="{N}" stroke-width="2" opacity="0.6"/>')
 
 
+# ---------------------------------------------------------------- the harbour
+
+def pier():
+    """The pier's top row: planks with a rail of light, the first posts going down into shade."""
+    out = ['<rect x="0" y="0" width="64" height="64" fill="#2f5d7c"/>',
+           '<rect x="0" y="0" width="64" height="18" fill="#b98a55"/>',
+           '<rect x="0" y="0" width="64" height="4" fill="#d7aa6e"/>',
+           '<path d="M0,18 L64,18" stroke="#1d3447" stroke-width="3"/>',
+           '<path d="M21,4 L21,17 M53,4 L53,17" stroke="#8a5a33" stroke-width="2"/>',
+           '<circle cx="6" cy="10" r="1.4" fill="#6b4226"/><circle cx="38" cy="10" r="1.4" fill="#6b4226"/>',
+           '<rect x="10" y="19" width="12" height="45" fill="#7a4e2c"/><rect x="42" y="19" width="12" height="45" fill="#7a4e2c"/>',
+           '<rect x="10" y="19" width="3" height="45" fill="#9a6a40"/><rect x="42" y="19" width="3" height="45" fill="#9a6a40"/>',
+           '<path d="M0,34 L64,30" stroke="#6b4226" stroke-width="5"/>']
+    return svg(64, 64, "".join(out))
+
+
+def pier_fill():
+    """Below the top row: posts standing in the dark water under the pier."""
+    out = ['<rect x="0" y="0" width="64" height="64" fill="#2a5472"/>',
+           '<path d="M0,40 Q16,36 32,40 T64,40 L64,64 L0,64 Z" fill="#23496a"/>',
+           '<rect x="10" y="0" width="12" height="64" fill="#7a4e2c"/><rect x="42" y="0" width="12" height="64" fill="#7a4e2c"/>',
+           '<rect x="10" y="0" width="3" height="64" fill="#9a6a40"/><rect x="42" y="0" width="3" height="64" fill="#9a6a40"/>',
+           '<path d="M10,46 L22,46 M42,46 L54,46" stroke="#4a7a5a" stroke-width="3"/>',
+           '<path d="M4,52 Q8,50 12,52 M30,58 Q34,56 38,58" stroke="#5d8fb3" stroke-width="1.5" fill="none"/>']
+    return svg(64, 64, "".join(out))
+
+
+def water():
+    """The harbour water in a gap: a lit wave crest over deep green-blue; tiles left to right."""
+    out = ['<rect x="0" y="10" width="64" height="54" fill="#2f6f9a"/>',
+           '<path d="M0,12 Q8,4 16,12 T32,12 T48,12 T64,12 L64,22 L0,22 Z" fill="#4f95c4"/>',
+           '<path d="M0,12 Q8,4 16,12 T32,12 T48,12 T64,12" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.8"/>',
+           '<path d="M6,34 Q12,31 18,34 M38,44 Q44,41 50,44" stroke="#7fb8dd" stroke-width="2" fill="none"/>']
+    return svg(64, 64, "".join(out))
+
+
 def main():
     R = "rescue"
     for frame in (0, 1):
@@ -521,6 +557,9 @@ def main():
     write(R, "time_bar", time_bar())
     write(R, "time_bar_back", time_bar_back())
     write("story", "backdrop", backdrop())
+    write("terrain", "pier", pier())
+    write("terrain", "pier_fill", pier_fill())
+    write("terrain", "water", water())
     for kind in ("run", "jump", "silk", "letgo", "wall", "boss"):
         write("tutorial", kind, tutorial_scene(kind))
     write("tutorial", "finger", finger())
