@@ -528,9 +528,11 @@ def voice_cry(seconds, f0, f1, vowel=(700, 1200), vib=6.0):
 def make_rescue_sounds():
     S = lambda name, data, **kw: write_wav(os.path.join(SOUNDS, name + ".wav"), data, **kw)
 
-    # Help: two rising calls, "he-ey!", as the rescue starts.
-    call = voice_cry(0.32, 330, 470) + [0.0] * int(0.06 * RATE) + voice_cry(0.42, 360, 560, (760, 1300))
-    S("rescue_help", call, peak=0.7)
+    # Help: two rising calls, "he-ey!", as the rescue starts; each hostage calls in its own voice.
+    for name, lo, hi, vowel in (("rescue_help", 330, 470, (760, 1300)), ("rescue_help_child", 560, 780, (900, 1700)),
+                                ("rescue_help_old", 190, 260, (600, 1000)), ("rescue_help_girl", 440, 640, (850, 1500))):
+        call = voice_cry(0.32, lo, hi) + [0.0] * int(0.06 * RATE) + voice_cry(0.42, lo * 1.1, hi * 1.2, vowel)
+        S(name, call, peak=0.7)
     # A rope or a lock gives a little: a creak and a twang, not yet free.
     twang = Track(0.35)
     twang.note(0, 0.04, hz("D5"), "pluck", 0.45)
