@@ -27,7 +27,8 @@ using testing::Joined;
 class StoryAndTutorial : public testing::ShippedGameFixture {
 protected:
     // Start at 0, a keyed tutorial spot at x = 4, an unkeyed boss lesson at x = 8, a tied-up
-    // person at x = 16 with its trigger at 12 and its start story, the finish at 30.
+    // person at x = 16 with its trigger at 12 and its start story, a keyed story spot at 22, the
+    // finish at 30.
     void StartLevel() {
         const std::string text = R"({ "format": "silkline-scene/1", "objects": [
             { "name": "GameManager", "template": "templates/game_manager.json" },
@@ -45,6 +46,9 @@ protected:
             { "name": "SpotBoss", "template": "templates/ui/tutorial_spot.json", "position": [8, 3],
               "components": [ { "type": "CheckPointShowTutorial",
                                 "tutorialShow": "/Canvas/DisplayTutorialManager/Boss:DisplayTutorialMapBoss" } ] },
+            { "name": "SpotTale", "template": "templates/ui/story_spot.json", "position": [22, 3],
+              "components": [ { "type": "CheckPointShowStoryline", "nameIDStoryline": "StoryDocks",
+                                "storylineShow": "/Canvas/DisplayStorylineManager/Tale:DisplayStorylineHelpHuman" } ] },
             { "name": "Rescue", "template": "templates/rescue/human.json", "position": [16, 1],
               "children": [ { "name": "Human", "components": [ { "type": "HumanAreTiedUp",
                   "storylineStartHelpHuman": "/Canvas/DisplayStorylineManager/HumanStart:DisplayStorylineHelpHuman" } ] } ] },
@@ -54,7 +58,8 @@ protected:
                     { "name": "Run", "template": "templates/ui/tutorial_panel.json" },
                     { "name": "Boss", "template": "templates/ui/tutorial_boss.json" } ] },
                 { "name": "DisplayStorylineManager", "children": [
-                    { "name": "HumanStart", "template": "templates/ui/story_panel.json" } ] } ] } ] })";
+                    { "name": "HumanStart", "template": "templates/ui/story_panel.json" },
+                    { "name": "Tale", "template": "templates/ui/story_panel.json" } ] } ] } ] })";
         std::vector<std::string> errors;
         auto scene = engine::BuildSceneFromText(*rt, text, "tutorial level", "Level 1", 1, errors);
         ASSERT_NE(scene, nullptr) << Joined(errors);
@@ -176,6 +181,24 @@ TEST_F(StoryAndTutorial, TheTapThatClosesAPanelDoesNotMoveTheHeroAndTheCountdown
     EXPECT_NEAR(Character().transform.Position().y, before.y, 0.05);
     EXPECT_EQ(PlayerManager::instance->playerState, PlayerState::Idle);
     EXPECT_GT(human->timeExitsCurrent, 0.4f);
+}
+
+TEST_F(StoryAndTutorial, AStorySpotTellsItsTaleOnceAndHandsPlayBack) {
+    StartLevel();
+    EXPECT_EQ(rt->prefs().GetInt("StoryDocks", 0), 1);
+    StandAt(22);
+    ASSERT_EQ(GameManager::gameStatus, GameStatus::Storyline);
+    EXPECT_EQ(Group("/Canvas/DisplayStorylineManager/Tale").alpha, 1);
+    Tap(kStoryButton);
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::Playing);
+    EXPECT_EQ(Group("/Canvas/DisplayStorylineManager/Tale").alpha, 0);
+    StandAt(20);
+    StandAt(22);
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::Playing);
+
+    Restart();
+    StartLevel();
+    EXPECT_FALSE(SpotArmed("SpotTale"));
 }
 
 }  // namespace
