@@ -154,9 +154,11 @@ TEST_F(Journey, LevelTwoCanBeRunToItsFinish) {
 }
 
 TEST_F(Journey, AKeyboardPlayerRunsPausesWithEscAndResumesWithStartWithoutRunningOn) {
-    // Right is held into the pause and let go while the pause screen shows.
+    // Right is held into the pause and let go while the pause screen shows, by a player who has
+    // seen the level's lessons before.
     const json script = json::parse(R"({
       "format": "silkline-script/1", "scene": "Level 1", "seed": 7, "duration": 7,
+      "prefs": {"TutorialMeadowRun": 1, "TutorialMeadowJump": 1, "TutorialMeadowSilk": 1, "TutorialMeadowLetGo": 1},
       "watch": ["PlayerManager", "/Canvas/DisplayGamePause"],
       "events": [
         {"t": 2.5, "type": "snapshot", "label": "start"},

@@ -206,6 +206,8 @@ OLDMAN_B = {"skin": SKIN_OLD, "coat": "#8fae6a", "sleeve": "#7d9c58", "legs": "#
             "beard": "#eef0f2", "scarf": "#2f8f6f"}
 GIRL = {"skin": SKIN, "coat": "#9b6bd6", "sleeve": "#8a5ac5", "legs": "#f0f0f4", "shoes": "#c04a6a",
         "hair": "#7a4a2a"}
+RANGER = {"skin": "#e9b58c", "coat": "#4f8a3c", "sleeve": "#3f7a2c", "legs": "#6b5a3a", "shoes": "#4a3322",
+          "hair": "#3a2a1a", "hat": "#a0703f", "scarf": "#e0a030"}
 CAPTOR = {"skin": "#e8b48e", "coat": "#ffffff", "sleeve": "#2a3e5c", "legs": "#2a2f3a", "shoes": "#2b2b2b",
           "hat": "#c8323c"}
 
@@ -401,6 +403,23 @@ def backdrop():
     return svg(w, h, body, defs)
 
 
+def backdrop_canopy():
+    w, h = 300, 300
+    defs = ('<linearGradient id="leaf" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#bfe8a8"/>'
+            '<stop offset="1" stop-color="#e8f7da"/></linearGradient>')
+    body = (f'<rect x="3" y="3" width="294" height="294" fill="url(#leaf)"/>'
+            f'<rect x="30" y="3" width="26" height="294" fill="#8a6a48" opacity="0.55"/>'
+            f'<rect x="236" y="3" width="34" height="294" fill="#7a5a38" opacity="0.6"/>'
+            f'<path d="M3,3 L297,3 L297,60 Q260,90 220,64 Q180,96 140,66 Q100,94 60,62 Q30,86 3,66 Z" fill="#4f9a3c"/>'
+            f'<path d="M3,3 L297,3 L297,34 Q250,56 200,36 Q150,58 100,36 Q50,56 3,38 Z" fill="#3f8a2c"/>'
+            f'<path d="M120,66 Q124,130 116,190" fill="none" stroke="#2f6a2c" stroke-width="5"/>'
+            f'<rect x="3" y="232" width="294" height="65" fill="#8a5a33"/>'
+            f'<rect x="3" y="226" width="294" height="12" fill="#6cc04a"/>'
+            f'<path d="M3,226 L297,226" stroke="{N}" stroke-width="3"/>'
+            f'<rect x="3" y="3" width="294" height="294" fill="none" stroke="{N}" stroke-width="6"/>')
+    return svg(w, h, body, defs)
+
+
 def mini_hero(x, y, s=1.0, pose="stand", facing=1):
     """A small courier for the tutorial pictures: teal hood, cream face, satchel."""
     legs = {"stand": ((-5, 20), (5, 20)), "run": ((-10, 18), (9, 16)), "jump": ((-8, 14), (6, 18)),
@@ -557,6 +576,8 @@ def main():
     write(R, "time_bar", time_bar())
     write(R, "time_bar_back", time_bar_back())
     write("story", "backdrop", backdrop())
+    write("story", "backdrop_canopy", backdrop_canopy())
+    write("story", "canopy_ranger", svg(96, 128, person(96, 128, RANGER, "calm", "wave")))
     write("terrain", "pier", pier())
     write("terrain", "pier_fill", pier_fill())
     write("terrain", "water", water())
