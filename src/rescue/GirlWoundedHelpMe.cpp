@@ -25,13 +25,18 @@ void GirlWoundedHelpMe::BoxBreak(engine::Vec2 localBox) {
     }
     ShowHealth(true);
     girlState = GirlState::Freedom;
+    isHealthFlying = true;
     // The level holds still while the pack flies, as behind a story panel.
     if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(GameStatus::Storyline);
 }
 
 void GirlWoundedHelpMe::OnPhysicsStep() {
     HostageMission::OnPhysicsStep();
-    if (GameManager::gameStatus != GameStatus::Storyline || girlState != GirlState::Freedom) return;
+    if (girlState != GirlState::Freedom || !isHealthFlying) return;
+    // The level waits for the pack; a pause taken meanwhile (the HUD's button stays in reach) may
+    // hand play back before it arrives, and then it flies on during play rather than hang there.
+    const GameStatus status = GameManager::gameStatus;
+    if (status != GameStatus::Storyline && status != GameStatus::Playing) return;
     engine::GameObject* health = objHealth.Get();
     engine::GameObject* mouth = pointMouthGirl.Get();
     bool arrived = true;
@@ -44,13 +49,17 @@ void GirlWoundedHelpMe::OnPhysicsStep() {
         arrived = next == target;
     }
     if (!arrived) return;
-    if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(GameStatus::Playing);
+    isHealthFlying = false;
+    if (status == GameStatus::Storyline) {
+        if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(GameStatus::Playing);
+    }
     ShowHealth(false);
     Succeed();
 }
 
 void GirlWoundedHelpMe::ResetObject() {
     ResetMission();
+    isHealthFlying = false;
     ShowHealth(false);
 }
 
@@ -62,6 +71,7 @@ SILKLINE_COMPONENT(GirlWoundedHelpMe) {
     SILKLINE_FIELD(objHealth);
     SILKLINE_FIELD(pointMouthGirl);
     SILKLINE_RUNTIME(girlState);
+    SILKLINE_RUNTIME(isHealthFlying);
     SILKLINE_METHOD(PlayerStartHelpGirl);
     SILKLINE_METHOD(ResetObject);
 }

@@ -17,6 +17,8 @@ public:
     engine::Handle<engine::GameObject> objHealth;
     engine::Handle<engine::GameObject> pointMouthGirl;
     ReadOnly<GirlState, GirlWoundedHelpMe> girlState;
+    // The health pack is on its way from the broken crate to her.
+    bool isHealthFlying = false;
 
     void PlayerStartHelpGirl() { StartMission(); }
     // Her box broke at localBox: the health pack appears there and play waits while it flies.

@@ -335,6 +335,32 @@ TEST_F(Hostages, TheGirlsHealthPackFliesToHerWhilePlayWaitsAndHerBoxMendsOnARest
     EXPECT_EQ(girl->girlState, HostageState::Freedom);
 }
 
+TEST_F(Hostages, APauseTakenWhileTheHealthPackFliesDoesNotLeaveItHanging) {
+    GirlWoundedHelpMe* girl = nullptr;
+    BoxHelpGirlWounded* box = nullptr;
+    BuildRescueLevel([&](engine::SceneBuilder& b) {
+        engine::GameObject* o = Solid(b, "Girl", 10);
+        girl = o->AddComponent<GirlWoundedHelpMe>();
+        girl->pointMouthGirl = o;
+        girl->objHealth = b.Create("Health");
+        box = Solid(b, "Box", 15)->AddComponent<BoxHelpGirlWounded>();
+        box->girlWoundedHelpMe = girl;
+        RescueTriggerAt<CheckPointHelpGirlWounded>(b, "Help", 6)->girlWoundedHelpMe = girl;
+    });
+    Walk(6);
+    SilkHit(box);
+    PlaySeconds(0.3);
+    Pause().GamePause();
+    PlaySeconds(2);
+    EXPECT_TRUE(girl->objHealth->ActiveSelf());
+    Pause().EventButtonPlay();
+    PlaySeconds(1);
+    EXPECT_FALSE(girl->objHealth->ActiveSelf());
+    EXPECT_FALSE(girl->Object().ActiveSelf());
+    EXPECT_EQ(Level().pointGame, 100);
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::Playing);
+}
+
 // ---- bad level data ----
 
 TEST_F(Hostages, ATriggerNamingNoHostageSaysSoAndStartsNothing) {
