@@ -70,6 +70,9 @@ void DisplayPropertyPlayer::OnPhysicsStep() {
 }
 
 void DisplayPropertyPlayer::GamePause() {
+    // Only play pauses: behind a story or tutorial panel, or while a health pack flies to its
+    // hostage, the level already waits, and resuming from a pause would start it under the panel.
+    if (GameManager::gameStatus != GameStatus::Playing) return;
     DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get();
     if (hub == nullptr || hub->displayGamePause.Get().IsEmpty()) return;
     hub->displayGamePause.Get()->GamePause();

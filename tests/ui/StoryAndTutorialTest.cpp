@@ -107,6 +107,11 @@ TEST_F(StoryAndTutorial, AKeyedSpotTeachesOnceAndStaysQuietAfterARestartAndAProg
     EXPECT_EQ(Group("/Canvas/DisplayTutorialManager/Run").alpha, 1);
     EXPECT_FALSE(SpotArmed("SpotRun"));
 
+    // The HUD's pause button is still drawn behind the panel, but play is already held.
+    std::string error;
+    engine::PressButton(*rt, "DisplayPropertyPlayer.GamePause", false, error);
+    rt->Step(2);
+    EXPECT_EQ(GameManager::gameStatus, GameStatus::Tutorial);
     Tap(kTutorialButton);
     EXPECT_EQ(GameManager::gameStatus, GameStatus::Playing);
     EXPECT_EQ(Group("/Canvas/DisplayTutorialManager/Run").alpha, 0);
