@@ -1,6 +1,6 @@
 #pragma once
-// The bar over a hostage that shows how much of its time is left. used is the part of the time
-// gone, whole the whole time; a bar with nothing left hides itself.
+// The bar over a hostage that shows how much of its time is left: hpCurrent is the part of the
+// time gone, hpMax the whole time. A bar with nothing left hides itself.
 
 namespace silkline {
 

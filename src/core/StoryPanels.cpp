@@ -3,6 +3,7 @@
 #include "core/ContractSlot.hpp"
 #include "platform/base/Log.hpp"
 #include "platform/object/GameObject.hpp"
+#include "platform/object/Runtime.hpp"
 
 namespace silkline::story {
 
@@ -12,7 +13,8 @@ void ShowDisplayStoryline(engine::Component* panel, const engine::Component* who
     if (screens == nullptr) return;
     if (screens->ShowDisplayStoryline(*panel)) return;
     const std::string owner = who != nullptr && who->HasObject() ? who->Object().Path() : std::string("?");
-    engine::LogError(owner + ": the story panel it names is not a panel of the storyline screen");
+    engine::LogError("scene \"" + engine::Runtime::Get().scenes().ActiveSceneName() + "\": " + owner +
+                     ": the story panel it names is not a panel of the storyline screen; play goes on");
 }
 
 }  // namespace silkline::story

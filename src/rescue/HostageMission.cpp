@@ -110,11 +110,6 @@ void HostageMission::ShowBar(bool shown) const {
     if (bar != nullptr && bar->HasObject() && &bar->Object() != &Object()) bar->Object().SetActive(shown);
 }
 
-std::string HostageMission::Where(const char* type) const {
-    return "scene \"" + engine::Runtime::Get().scenes().ActiveSceneName() + "\": " + Object().Path() + ":" +
-           type;
-}
-
 SILKLINE_ENUM(HostageState, Null, Life, Freedom, Die)
 
 SILKLINE_COMPONENT(HostageMission) {

@@ -9,7 +9,6 @@
 // "Bar:HealthManager") and reached through core/StoryPanels.hpp and core/ICountdownBar.hpp.
 
 #include <cstdint>
-#include <string>
 
 #include "core/BehaviourSample.hpp"
 #include "core/IObjectLoadPointSave.hpp"
@@ -79,8 +78,6 @@ protected:
 
     engine::Animator* HostageAnimator() const { return animator.Get(); }
     void SetDie(bool isDie) const;
-    // "scene \"Level 4\": /Path:Type", for the log.
-    [[nodiscard]] std::string Where(const char* type) const;
 
 private:
     void ShowBar(bool shown) const;

@@ -386,7 +386,10 @@ TEST_F(Hostages, AStoryReferenceToSomethingElseIsLoggedAndPlayGoesOn) {
     Walk(6);
     EXPECT_EQ(human->humanState, HostageState::Life);
     EXPECT_EQ(GameManager::gameStatus, GameStatus::Playing);
-    EXPECT_TRUE(rt->log.Contains("/Human: the story panel it names is not a panel of the storyline screen"));
+    EXPECT_TRUE(
+        rt->log.Contains("scene \"Level 1\": /Human: the story panel it names is not a panel of the "
+                         "storyline screen; play goes "
+                         "on"));
 }
 
 }  // namespace
