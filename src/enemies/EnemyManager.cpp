@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/LayerManager.hpp"
+#include "core/PuffEffect.hpp"
 #include "game/GameManager.hpp"
 #include "level/GameLevelManager.hpp"
 #include "platform/anim/Animator.hpp"
@@ -96,6 +97,7 @@ void EnemyManager::BeginDeath(DeathFall fall, const SoundClipRef& soundDie) {
     if (auto* animator = Object().GetComponentInChildren<engine::Animator>(true))
         animator->SetBool("isDie", true);
     sound::PlaySFX(soundDie);
+    if (PuffEffect* puff = puffDefeat.Get()) puff->PlayHere();
 }
 
 bool EnemyManager::StepDeathTimer(float& timeDieCurrent) {
@@ -137,6 +139,7 @@ struct EnemyManagerFields {
     static void Register(engine::TypeBuilder<EnemyManager>& builder) {
         SILKLINE_FIELD(Hp);
         SILKLINE_FIELD(pointReward);
+        SILKLINE_FIELD(puffDefeat);
         SILKLINE_RUNTIME(enemyState);
         SILKLINE_METHOD(NotificationPointAcitivited);
         SILKLINE_METHOD(ObjectActivited);

@@ -33,6 +33,8 @@ class SpriteRenderer;
 
 namespace silkline {
 
+class PuffEffect;
+
 struct EnemyManagerFields;
 
 class EnemyManager : public CollisionObject, public IObjectActivited {
@@ -105,6 +107,9 @@ protected:
     // Turns to face right (true) or left, keeping the size.
     void FaceRight(bool right);
     [[nodiscard]] static bool Playing();
+
+    // The puff thrown out where the enemy is beaten (a child of the enemy, placed in world space).
+    engine::Handle<PuffEffect> puffDefeat;
 
 private:
     friend struct EnemyManagerFields;
