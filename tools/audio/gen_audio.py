@@ -355,6 +355,51 @@ def make_sounds():
     S("game_over", go.buf, peak=0.75, fade_out=0.5)
 
 
+
+def make_boss_sounds():
+    """The bosses' attack, hurt and death sounds."""
+    S = lambda name, data, **kw: write_wav(os.path.join(SOUNDS, name + ".wav"), data, **kw)
+
+    # Jester shot: a squeaky toy pop with a slide whistle tail.
+    S("jester_shot", mix(noise(0.05, 21, decay(70), smooth=0.3, vol=0.6),
+                         sweep(0.3, 1400, 700, triangle, decay(10), 0.5, 0.8)), peak=0.6)
+    # Jester bomb: a fizzing fuse as the ball is dropped.
+    S("jester_drop", mix(sweep(0.35, 700, 300, math.sin, decay(8), 0.4),
+                         noise(0.35, 22, lambda t, d: (1 - t / d), smooth=0.05, vol=0.4)), peak=0.55)
+    # Burst of a bomb: a round boom with a crackle.
+    S("boom", mix(sweep(0.7, 120, 35, math.sin, decay(5), 1.0),
+                  noise(0.6, 23, decay(7), smooth=0.6, vol=0.8)), peak=0.8)
+    # Box drop: a wooden knock as the box leaves the jester's hands.
+    S("box_drop", mix(sweep(0.12, 300, 180, soft_square, decay(35), 0.5),
+                      noise(0.06, 24, decay(60), smooth=0.4, vol=0.4)), peak=0.55)
+    # Box open: the lid flies up on a boinging spring.
+    S("box_open", sweep(0.5, 180, 620, lambda p: math.sin(p) + 0.3 * triangle(2 * p),
+                        lambda t, d: (1 - t / d) * (0.6 + 0.4 * math.sin(TAU * 18 * t)) * min(1, t / 0.005),
+                        0.6, 0.5), peak=0.65)
+    # Jester hurt: a honk like a squeezed horn.
+    S("jester_hurt", mix(sweep(0.22, 420, 330, soft_square, decay(9), 0.6),
+                         sweep(0.22, 630, 495, soft_square, decay(9), 0.3)), peak=0.65)
+    # Jester defeated: a deflating wheeze that tumbles down.
+    S("jester_die", sweep(1.1, 900, 90, lambda p: soft_square(p) * 0.6 + triangle(p) * 0.4,
+                          lambda t, d: (1 - t / d) * (0.7 + 0.3 * math.sin(TAU * 7 * t)) * min(1, t / 0.01),
+                          0.7, 0.7), peak=0.7)
+    # Bog lizard claw: a swish of air and a scrape.
+    S("lizard_claw", mix(noise(0.22, 25, lambda t, d: math.sin(math.pi * t / d), smooth=0.85, vol=0.7),
+                         sweep(0.18, 900, 2400, triangle, decay(20), 0.2)), peak=0.6)
+    # Bog lizard spit: a wet gurgle and a flick.
+    S("lizard_spit", mix(sweep(0.2, 240, 520, lambda p: math.sin(p + 2 * math.sin(3 * p)), decay(14), 0.6),
+                         noise(0.12, 26, decay(30), smooth=0.2, vol=0.4)), peak=0.6)
+    # Bog lizard sinks into the mud and comes up again.
+    S("lizard_sink", mix(sweep(0.45, 300, 90, math.sin, lambda t, d: math.sin(math.pi * t / d), 0.6),
+                         noise(0.45, 27, lambda t, d: math.sin(math.pi * t / d), smooth=0.1, vol=0.3)), peak=0.55)
+    # Bog lizard hurt: a hiss and a croak.
+    S("lizard_hurt", mix(noise(0.2, 28, decay(12), smooth=0.02, vol=0.5),
+                         sweep(0.25, 200, 140, soft_square, decay(10), 0.6)), peak=0.65)
+    # Bog lizard defeated: a long falling croak.
+    S("lizard_die", sweep(1.2, 260, 60, lambda p: soft_square(p + 0.5 * math.sin(5 * p)),
+                          lambda t, d: (1 - t / d) * min(1, t / 0.01), 0.7, 0.9), peak=0.7)
+
+
 # ---------------------------------------------------------------- music
 
 def arpeggiate(tr, start, beats, beat, names, voice, vol, step=0.5, pattern=(0, 1, 2, 1)):
@@ -590,6 +635,65 @@ def level4_theme():
     return tr
 
 
+def level5_theme():
+    # A carnival waltz: 3/4 at 160 bpm in F major, oom-pah-pah under a calliope organ tune.
+    beat = 60 / 160
+    tr = Track(48 * beat, loop=True)
+    rng = random.Random(505)
+    prog = [(["A3", "C4", "F4"], "F2"), (["Bb3", "D4", "F4"], "Bb2"), (["G3", "C4", "E4"], "C3"),
+            (["A3", "C4", "F4"], "F2")] * 4
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 3 * beat
+        tr.note(t0, beat * 0.8, hz(root), "bass", 0.24)
+        tr.chord(t0 + beat, beat * 0.5, ch, "organ", 0.035)
+        tr.chord(t0 + 2 * beat, beat * 0.5, ch, "organ", 0.035)
+        tr.kick(t0, 0.25)
+        tr.hat(t0 + beat, rng, 0.06)
+        tr.hat(t0 + 2 * beat, rng, 0.06)
+    melody = [
+        (0, 1, "C5"), (1, 1, "F5"), (2, 1, "A5"), (3, 2, "G5"), (5, 1, "F5"), (6, 1, "E5"), (7, 1, "G5"),
+        (8, 1, "C6"), (9, 3, "A5"), (12, 1, "C5"), (13, 1, "F5"), (14, 1, "A5"), (15, 1, "Bb5"), (16, 1, "A5"),
+        (17, 1, "G5"), (18, 2, "E5"), (20, 1, "G5"), (21, 3, "F5"),
+        (24, 1, "A5"), (25, 1, "C6"), (26, 1, "A5"), (27, 1, "Bb5"), (28, 1, "D6"), (29, 1, "Bb5"),
+        (30, 1, "G5"), (31, 1, "C6"), (32, 1, "E5"), (33, 3, "F5"), (36, 1, "C5"), (37, 1, "D5"), (38, 1, "E5"),
+        (39, 1, "F5"), (40, 1, "G5"), (41, 1, "A5"), (42, 2, "G5"), (44, 1, "E5"), (45, 3, "F5"),
+    ]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat * 0.9, hz(nm), "bell", 0.12)
+    return tr
+
+
+def level6_theme():
+    # A murky swamp crawl: 84 bpm in D minor, low drones, a croaking bass and a slow reedy tune.
+    beat = 60 / 84
+    tr = Track(32 * beat, loop=True)
+    rng = random.Random(606)
+    prog = [(["D3", "F3", "A3"], "D2"), (["Bb2", "D3", "F3"], "Bb1"), (["C3", "E3", "G3"], "C2"),
+            (["A2", "C#3", "E3"], "A1")] * 2
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 4 * beat
+        tr.chord(t0, 4 * beat * 0.95, ch, "pad", 0.06)
+        for pos in (0, 1.5, 2, 3.5):
+            tr.note(t0 + pos * beat, beat * 0.35, hz(root), "bass", 0.22)
+        for b in range(4):
+            if b % 2 == 0:
+                tr.kick(t0 + b * beat, 0.3)
+            tr.hat(t0 + b * beat + beat / 2, rng, 0.05)
+    melody = [
+        (0, 2, "D5"), (2, 1, "F5"), (3, 1, "E5"), (4, 3, "D5"), (7, 1, "A4"), (8, 2, "C5"), (10, 1, "E5"),
+        (11, 1, "D5"), (12, 4, "C#5"), (16, 2, "A4"), (18, 1, "D5"), (19, 1, "F5"), (20, 2, "A5"), (22, 2, "G5"),
+        (24, 2, "F5"), (26, 1, "E5"), (27, 1, "C5"), (28, 4, "D5"),
+    ]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat * 0.9, hz(nm), "lead", 0.1)
+    return tr
+
+
+def make_boss_music():
+    for name, fn in (("level_5", level5_theme), ("level_6", level6_theme)):
+        write_wav(os.path.join(MUSIC, name + ".wav"), fn().buf, peak=0.7, loop=True)
+
+
 def make_music():
     for name, fn in (("menu", menu_theme), ("loading", loading_theme), ("level_1", level1_theme),
                      ("level_2", level2_theme), ("level_4", level4_theme), ("boss", boss_theme)):
@@ -683,6 +787,8 @@ def make_trap_music():
 if __name__ == "__main__":
     make_sounds()
     make_rescue_sounds()
+    make_boss_sounds()
     make_music()
     make_trap_sounds()
     make_trap_music()
+    make_boss_music()
