@@ -89,6 +89,8 @@ engine::Vec2 BossJoker::PlayerPosition() const {
 }
 
 void BossJoker::BossAppear(engine::Vec2 localAppear, engine::Vec2 localEntryPoint) {
+    // A jester already knocked out stays down: a later trigger would hang its body back in the air.
+    if (bossState == BossState::Die) return;
     Object().SetActive(false);
     SetPosition(localAppear);
     localTarget = localEntryPoint;

@@ -159,6 +159,7 @@ TEST_F(BossArena, ADeadBossIsSwitchedOffAfterFiveSecondsOfPlayAndAPauseHoldsTheC
     JokerTrigger(-6);
     HeroTo(-6);
     EXPECT_EQ(joker->bossState, State::Die);
+    EXPECT_FALSE(joker->Object().ActiveSelf());
     EXPECT_EQ(Points(), joker->pointReward);
 }
 
