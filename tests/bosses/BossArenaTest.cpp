@@ -3,7 +3,10 @@
 // and the removal after death, and the load-time checks of the boss pieces.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BossFixture.hpp"
+#include "bosses/CheckPointMapBossOctorpus.hpp"
 #include "platform/ui/UIGroup.hpp"
 
 namespace silkline {
@@ -12,6 +15,18 @@ namespace {
 using State = BossManager::BossState;
 
 class BossArena : public testing::BossFixture {};
+
+// Stands in for the octopus: notes the points it is called out with.
+class OctopusStandIn final : public BossManager {
+public:
+    std::vector<engine::Vec2> calledAt;
+    std::vector<engine::Vec2> hands;
+    void BossDe_VevederAppear(engine::Vec2 local, const std::vector<engine::Vec2>& listPointAttack) override {
+        calledAt.push_back(local);
+        hands = listPointAttack;
+    }
+    [[nodiscard]] float HitPoints() const override { return 1; }
+};
 
 TEST_F(BossArena, TheTriggerCallsTheBossOnceAndOnlyForTheLivingHeroDuringPlay) {
     BuildBossArena();
@@ -161,6 +176,31 @@ TEST_F(BossArena, ADeadBossIsSwitchedOffAfterFiveSecondsOfPlayAndAPauseHoldsTheC
     EXPECT_EQ(joker->bossState, State::Die);
     EXPECT_FALSE(joker->Object().ActiveSelf());
     EXPECT_EQ(Points(), joker->pointReward);
+}
+
+TEST_F(BossArena, TheOctopusTriggerHandsItsBossTheHandPointsInChildOrder) {
+    BuildBossArena();
+    StartPlay();
+    OctopusStandIn* boss = rt->CreateObject("Octopus")->AddComponent<OctopusStandIn>();
+    engine::GameObject* hands = Point("Hands", {0, 0});
+    for (const engine::Vec2 at : {engine::Vec2{14, 6}, engine::Vec2{8, 2}, engine::Vec2{11, 9}}) {
+        Point("Hand", at)->transform.SetParent(&hands->transform);
+    }
+    engine::GameObject* o = Solid("TriggerOctopus", {kTriggerX, 3}, {1, 6}, Layer("Default"), true);
+    o->SetActive(false);
+    auto* t = o->AddComponent<CheckPointMapBossOctorpus>();
+    t->bossManager = boss;
+    t->pointLocalAppear = appear;
+    t->tfListTFAttackHandRobot = hands;
+    o->SetActive(true);
+    EXPECT_EQ(t->listPointAttackHandRobot,
+              (std::vector<engine::Vec2>{engine::Vec2{14, 6}, engine::Vec2{8, 2}, engine::Vec2{11, 9}}));
+    HeroTo(kTriggerX);
+    HeroTo(-3);
+    HeroTo(kTriggerX);
+    ASSERT_EQ(boss->calledAt.size(), 1u);
+    EXPECT_EQ(boss->calledAt[0], kAppear);
+    EXPECT_EQ(boss->hands, t->listPointAttackHandRobot);
 }
 
 TEST_F(BossArena, BossPiecesThatCannotWorkAreRefusedAtLoadNamingTheField) {
