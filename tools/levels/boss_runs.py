@@ -155,19 +155,22 @@ def write(scene, name, events, walk_from, walk_for):
 
 def carnival():
     ev = []
-    key(ev, 2.2, "Right", 12.8)  # over two clown boxes and up the step, to the arena
+    key(ev, 2.2, "Right", 7.05)  # over two clown boxes and up the step
     for t in (4.1, 6.4, 7.8):
         tap(ev, t)
-    ev.append({"t": 13.6, "type": "press", "target": "/Canvas/TutorialBoss/Panel/Button"})
-    t = jester_fight(ev, 15.2)
+    swipe(ev, 9.3, (1, 1))  # the silk to the awning over the spikes
+    key(ev, 9.65, "Right", 5.35)  # and on to the arena, past the boss lesson
+    ev.append({"t": 13.9, "type": "press", "target": "/Canvas/TutorialBoss/Panel/Button"})
+    t = jester_fight(ev, 15.3)
     write("Level 5", "level_5.json", ev, t + 0.2, 6.0)
 
 
 def swamp():
     ev = []
-    key(ev, 2.2, "Right", 12.0)
-    tap(ev, 5.3)
-    t = lizard_fight(ev, 14.5)
+    key(ev, 2.2, "Right", 2.72)
+    swipe(ev, 4.95, (1, 1))  # the silk to the branch over the bog pit
+    key(ev, 5.3, "Right", 9.3)
+    t = lizard_fight(ev, 14.9)
     write("Level 6", "level_6.json", ev, t + 0.3, 6.0)
 
 
