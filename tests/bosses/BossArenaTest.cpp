@@ -215,7 +215,8 @@ TEST_F(BossArena, BossPiecesThatCannotWorkAreRefusedAtLoadNamingTheField) {
          "scenes/test.json: /Trigger/CheckPointMapBoss.bossManager: an arena trigger needs the boss it "
          "calls"},
         {R"({"name": "Trigger", "components": [{"type": "CheckPointMapBossJoker"}]})",
-         "scenes/test.json: /Trigger/CheckPointMapBossJoker: an arena trigger needs a trigger BoxCollider on "
+         "scenes/test.json: /Trigger/CheckPointMapBossJoker.boxCollider: an arena trigger needs a trigger "
+         "BoxCollider on "
          "its object"},
         {R"({"name": "Joker", "template": "templates/bosses/joker.json",
              "components": [{"type": "BossJoker", "objBullet": null}]})",
