@@ -98,6 +98,21 @@ TEST_F(BogLizard, TheClawHurtsTheHeroRightInFrontAndTheSoundPlaysEvenOnAMiss) {
     EXPECT_TRUE(Played("sounds/lizard_claw.wav", mark));
 }
 
+TEST_F(BogLizard, AWalkStopsForASwipeAtWhateverOfTheHerosIsInFrontEvenTheSilkTip) {
+    Enter();
+    HeroTo(-14);
+    lizardman->BossMove({X() - 4, 0});
+    ASSERT_EQ(lizardman->bossState, State::Move);
+    const engine::Vec3 front = lizardman->tfPointCheckForward->transform.Position();
+    engine::GameObject& tip = hero.silk->Object();
+    tip.SetActive(true);
+    tip.transform.SetPosition({front.x - 0.3f, front.y, 0});
+    Seconds(0.05f);
+    EXPECT_EQ(lizardman->bossState, State::Attack);
+    EXPECT_EQ(lizardman->animator->GetFloat("Attack"), 1.0f);
+    EXPECT_FALSE(lizardman->animator->GetBool("isMove"));
+}
+
 TEST_F(BogLizard, ItsSpitFliesAtTheHeroHitsOnceAndEndsAtItsReach) {
     Enter();
     HeroTo(X() - 4.0f);
