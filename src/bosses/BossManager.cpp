@@ -63,25 +63,23 @@ void BossManager::ShowHurt() {
     if (hurt == nullptr) return;
     hurt->SetActive(true);
     if (auto* body = Object().GetComponent<engine::SpriteRenderer>()) body->enabled = false;
+    isHurtShown_ = true;
     timeHurtCurrent_ = timeHurt;
 }
 
 void BossManager::EndHurt() {
-    if (timeHurtCurrent_ <= 0) return;
+    if (!isHurtShown_) return;
+    isHurtShown_ = false;
     timeHurtCurrent_ = 0;
     if (engine::GameObject* hurt = objHurt.Get()) hurt->SetActive(false);
     if (auto* body = Object().GetComponent<engine::SpriteRenderer>()) body->enabled = true;
 }
 
 void BossManager::OnFrame() {
-    if (timeHurtCurrent_ <= 0) return;
-    if (GameManager::gameStatus == GameStatus::Playing) {
-        timeHurtCurrent_ -= engine::Runtime::Get().time.deltaTime;
-        if (timeHurtCurrent_ <= 0) {
-            timeHurtCurrent_ = 1;
-            EndHurt();
-        }
-    }
+    // The wince lasts timeHurt seconds of play: a pause holds it on screen.
+    if (!isHurtShown_ || GameManager::gameStatus != GameStatus::Playing) return;
+    timeHurtCurrent_ -= engine::Runtime::Get().time.deltaTime;
+    if (timeHurtCurrent_ <= 0) EndHurt();
 }
 
 void BossManager::ChangeBossState(BossState state) {

@@ -125,6 +125,7 @@ protected:
 private:
     bool inFight_ = false;
     float timeHurtCurrent_ = 0;
+    bool isHurtShown_ = false;
     BossArena arena_;
     float cameraLeft_ = 0;
     float cameraRight_ = 0;

@@ -7,6 +7,7 @@
 
 #include "BossFixture.hpp"
 #include "bosses/CheckPointMapBossOctorpus.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/UIGroup.hpp"
 
 namespace silkline {
@@ -111,6 +112,15 @@ TEST_F(BossArena, OnlyTheSilkHurtsAndAHitOfExactlyWhatIsLeftKillsPayingTheReward
     Silk(*joker, 60);
     EXPECT_FLOAT_EQ(joker->hP, 40);
     EXPECT_TRUE(Played("sounds/jester_hurt.wav", mark));
+    // The wince shows over the body for a moment of play.
+    engine::GameObject* wince = joker->objHurt.Get();
+    auto* body = joker->Object().GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(wince, nullptr);
+    EXPECT_TRUE(wince->ActiveSelf());
+    EXPECT_FALSE(body->enabled);
+    Seconds(joker->timeHurt + 0.05f);
+    EXPECT_FALSE(wince->ActiveSelf());
+    EXPECT_TRUE(body->enabled);
     // Under 50 the jester flies twice as fast, from that hit on.
     EXPECT_FLOAT_EQ(joker->speeMoveCurrent, 2 * joker->speedMove);
     EXPECT_EQ(Points(), 0);
