@@ -398,6 +398,26 @@ def make_boss_sounds():
     # Bog lizard defeated: a long falling croak.
     S("lizard_die", sweep(1.2, 260, 60, lambda p: soft_square(p + 0.5 * math.sin(5 * p)),
                           lambda t, d: (1 - t / d) * min(1, t / 0.01), 0.7, 0.9), peak=0.7)
+    # Tower weaver's blow: a short thump of a padded fist with a rustle of its cloak.
+    S("dodur_blow", mix(sweep(0.16, 180, 70, soft_square, decay(22), 0.7),
+                        noise(0.2, 41, decay(16), smooth=0.7, vol=0.4)), peak=0.6)
+    # Tower weaver throws a ball of silk: a soft whoosh rising.
+    S("dodur_throw", mix(noise(0.28, 42, lambda t, d: math.sin(math.pi * t / d), smooth=0.9, vol=0.6),
+                         sweep(0.2, 300, 700, triangle, decay(12), 0.25)), peak=0.55)
+    # Tower weaver's thread shoots out: a taut zip that climbs like a plucked wire.
+    S("dodur_silk", mix(sweep(0.4, 500, 1500, lambda p: math.sin(p) + 0.3 * math.sin(3 * p), decay(6), 0.45),
+                        noise(0.3, 43, decay(10), smooth=0.3, vol=0.25)), peak=0.55)
+    # Tower weaver hurt: a clicking chitter.
+    S("dodur_hurt", mix(sweep(0.24, 900, 600, lambda p: soft_square(p) * (1 if math.sin(p / 9) > 0 else 0.2),
+                              decay(9), 0.5),
+                        noise(0.1, 44, decay(30), smooth=0.1, vol=0.3)), peak=0.6)
+    # Tower weaver defeated: a long unravelling chitter falling away.
+    S("dodur_die", sweep(1.3, 800, 90, lambda p: soft_square(p) * (0.6 + 0.4 * math.sin(p / 7)),
+                         lambda t, d: (1 - t / d) * min(1, t / 0.01), 0.6, 0.8), peak=0.7)
+    # The hero's silk slips off a slick wall: a squeak and a limp twang.
+    S("silk_slip", mix(sweep(0.22, 1400, 500, triangle, decay(10), 0.45),
+                       sweep(0.3, 220, 160, lambda p: math.sin(p + 1.5 * math.sin(p / 2)), decay(8), 0.35)),
+      peak=0.55)
 
 
 # ---------------------------------------------------------------- music
