@@ -709,8 +709,37 @@ def level6_theme():
     return tr
 
 
+def level7_theme():
+    # Climbing the web tower: 104 bpm in E minor, a spinning-wheel pluck that keeps turning, a
+    # walking bass and a high bell tune like dew on threads.
+    beat = 60 / 104
+    tr = Track(32 * beat, loop=True)
+    rng = random.Random(707)
+    prog = [(["E3", "G3", "B3"], "E2"), (["C3", "E3", "G3"], "C2"), (["D3", "F#3", "A3"], "D2"),
+            (["B2", "D#3", "F#3"], "B1")] * 2
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 4 * beat
+        tr.chord(t0, 4 * beat * 0.95, ch, "pad", 0.05)
+        for pos in (0, 1, 2, 3):
+            tr.note(t0 + pos * beat, beat * 0.45, hz(root), "bass", 0.2)
+        arpeggiate(tr, t0, 4, beat, [n[:-1] + str(int(n[-1]) + 1) for n in ch], "pluck", 0.08, step=0.25,
+                   pattern=(0, 1, 2, 1))
+        for b in range(4):
+            tr.kick(t0 + b * beat, 0.22 if b % 2 == 0 else 0.12)
+            tr.hat(t0 + b * beat + beat / 2, rng, 0.04)
+    melody = [
+        (0, 1, "B5"), (1, 1, "G5"), (2, 2, "E5"), (4, 1, "C6"), (5, 1, "G5"), (6, 2, "E5"), (8, 1, "A5"),
+        (9, 1, "F#5"), (10, 2, "D5"), (12, 3, "D#5"), (15, 1, "F#5"), (16, 1, "B5"), (17, 1, "A5"), (18, 2, "G5"),
+        (20, 1, "E5"), (21, 1, "G5"), (22, 2, "C6"), (24, 2, "A5"), (26, 2, "F#5"), (28, 4, "E5"),
+    ]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat * 0.9, hz(nm), "bell", 0.09)
+    return tr
+
+
 def make_boss_music():
-    for name, fn in (("level_5", level5_theme), ("level_6", level6_theme)):
+    for name, fn in (("level_5", level5_theme), ("level_6", level6_theme),
+                     ("level_7", level7_theme)):
         write_wav(os.path.join(MUSIC, name + ".wav"), fn().buf, peak=0.7, loop=True)
 
 
