@@ -414,6 +414,18 @@ def make_boss_sounds():
     # Tower weaver defeated: a long unravelling chitter falling away.
     S("dodur_die", sweep(1.3, 800, 90, lambda p: soft_square(p) * (0.6 + 0.4 * math.sin(p / 7)),
                          lambda t, d: (1 - t / d) * min(1, t / 0.01), 0.6, 0.8), peak=0.7)
+    # Laboratory octopus: its robot hands whirr out on servo motors.
+    S("octo_hands", mix(sweep(0.5, 220, 660, soft_square, lambda t, d: math.sin(math.pi * t / d) * 0.8, 0.35),
+                        noise(0.5, 51, lambda t, d: 0.4 * math.sin(math.pi * t / d), smooth=0.5, vol=0.3)), peak=0.55)
+    # Laboratory octopus throws a bolt from its mitt: a bright electric zap.
+    S("octo_bolt", mix(sweep(0.18, 1800, 600, triangle, decay(16), 0.45),
+                       noise(0.12, 52, decay(25), smooth=0.05, vol=0.35)), peak=0.55)
+    # Laboratory octopus hurt: a wet blurble.
+    S("octo_hurt", sweep(0.26, 330, 200, lambda p: math.sin(p + 2.5 * math.sin(2 * p)), decay(9), 0.6), peak=0.6)
+    # Laboratory octopus defeated: a gurgling slide down with a last fizz of its tub.
+    S("octo_die", mix(sweep(1.2, 420, 70, lambda p: math.sin(p + 2 * math.sin(p / 3)),
+                            lambda t, d: (1 - t / d) * min(1, t / 0.01), 0.7, 0.8),
+                      noise(1.0, 53, lambda t, d: 0.3 * (1 - t / d), smooth=0.3, vol=0.3)), peak=0.7)
     # The hero's silk slips off a slick wall: a squeak and a limp twang.
     S("silk_slip", mix(sweep(0.22, 1400, 500, triangle, decay(10), 0.45),
                        sweep(0.3, 220, 160, lambda p: math.sin(p + 1.5 * math.sin(p / 2)), decay(8), 0.35)),
