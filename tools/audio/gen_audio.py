@@ -749,9 +749,37 @@ def level7_theme():
     return tr
 
 
+def level8_theme():
+    # The Laboratory: 116 bpm in C minor, a bubbling organ ostinato over a ticking pulse and a
+    # curious lead that climbs and slips back.
+    beat = 60 / 116
+    tr = Track(32 * beat, loop=True)
+    rng = random.Random(808)
+    prog = [(["C3", "Eb3", "G3"], "C2"), (["Ab2", "C3", "Eb3"], "Ab1"), (["F2", "Ab2", "C3"], "F1"),
+            (["G2", "B2", "D3"], "G1")] * 2
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 4 * beat
+        tr.chord(t0, 4 * beat * 0.95, ch, "pad", 0.05)
+        for pos in (0, 0.75, 2, 2.75):
+            tr.note(t0 + pos * beat, beat * 0.3, hz(root), "bass", 0.2)
+        arpeggiate(tr, t0, 4, beat, [n[:-1] + str(int(n[-1]) + 1) for n in ch], "organ", 0.05, step=0.5,
+                   pattern=(0, 2, 1, 2))
+        for b in range(4):
+            tr.kick(t0 + b * beat, 0.2 if b % 2 == 0 else 0.1)
+            tr.hat(t0 + b * beat + beat / 2, rng, 0.05)
+    melody = [
+        (0, 1, "G4"), (1, 1, "C5"), (2, 1, "Eb5"), (3, 1, "D5"), (4, 2, "C5"), (6, 2, "G4"), (8, 1, "Ab4"),
+        (9, 1, "C5"), (10, 1, "F5"), (11, 1, "Eb5"), (12, 4, "D5"), (16, 1, "G5"), (17, 1, "F5"), (18, 1, "Eb5"),
+        (19, 1, "D5"), (20, 2, "C5"), (22, 2, "Eb5"), (24, 2, "F5"), (26, 2, "D5"), (28, 4, "C5"),
+    ]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat * 0.9, hz(nm), "lead", 0.09)
+    return tr
+
+
 def make_boss_music():
     for name, fn in (("level_5", level5_theme), ("level_6", level6_theme),
-                     ("level_7", level7_theme)):
+                     ("level_7", level7_theme), ("level_8", level8_theme)):
         write_wav(os.path.join(MUSIC, name + ".wav"), fn().buf, peak=0.7, loop=True)
 
 
