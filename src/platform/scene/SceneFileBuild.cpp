@@ -561,8 +561,10 @@ void FileBuild::CheckComponents() {
                 if (check == nullptr || c->IsDestroyed()) continue;
                 std::vector<LoadProblem> problems;
                 check->CheckLoaded(problems);
+                // A problem of the component as a whole names the component alone.
+                const std::string at = o.Path() + "/" + ComponentLabel(o, *c);
                 for (const LoadProblem& p : problems)
-                    Error(o.Path() + "/" + ComponentLabel(o, *c) + "." + p.field, p.message);
+                    Error(p.field.empty() ? at : at + "." + p.field, p.message);
             }
             return true;
         });
