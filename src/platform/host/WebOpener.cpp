@@ -1,18 +1,14 @@
 #include "platform/host/WebOpener.hpp"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#ifdef __EMSCRIPTEN__
 #include <SDL.h>
-#endif
+#include <unistd.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/object/Runtime.hpp"
-
-extern char** environ;
 
 namespace engine {
 
@@ -43,6 +39,31 @@ std::string Shown(std::string_view address) {
     if (address.size() > 120) out += "...";
     return out;
 }
+
+#if (defined(__linux__) || defined(__FreeBSD__)) && !defined(__EMSCRIPTEN__)
+// SDL hands the address to xdg-open from a process of its own and cannot tell when there is no
+// such program; looking for it first turns that into a refusal the player can read in the log.
+bool OpenerOnPath() {
+    const char* path = std::getenv("PATH");
+    if (path == nullptr) return false;
+    std::string_view rest(path);
+    while (true) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        if (!folder.empty()) {
+            const std::string candidate = std::string(folder) + "/xdg-open";
+            if (::access(candidate.c_str(), X_OK) == 0 && !std::filesystem::is_directory(candidate))
+                return true;
+        }
+        if (colon == std::string_view::npos) return false;
+        rest.remove_prefix(colon + 1);
+    }
+}
+#else
+bool OpenerOnPath() {
+    return true;
+}
+#endif
 
 }  // namespace
 
@@ -94,10 +115,6 @@ std::string CheckWebAddress(std::string_view address) {
 
 WebOpener::WebOpener(bool launch) : launch_(launch) {}
 
-WebOpener::~WebOpener() {
-    Reap();
-}
-
 bool WebOpener::Open(const std::string& address, std::string* error) {
     auto fail = [&](const std::string& why) {
         LogError("web address refused (" + why + "): " + Shown(address));
@@ -110,35 +127,13 @@ bool WebOpener::Open(const std::string& address, std::string* error) {
         LogInfo("web address (not opened in a headless run): " + Shown(address));
         return true;
     }
-#ifdef __EMSCRIPTEN__
-    // In the browser the page opens it in a new tab.
-    if (SDL_OpenURL(address.c_str()) != 0) return fail(std::string("the browser refused: ") + SDL_GetError());
+    if (!OpenerOnPath()) return fail("cannot start the browser: there is no xdg-open on the PATH");
+    // SDL starts the system's opener with the address as its one argument, so no shell ever sees
+    // it; in the browser the page opens it in a new tab.
+    if (SDL_OpenURL(address.c_str()) != 0)
+        return fail(std::string("cannot start the browser: ") + SDL_GetError());
     LogInfo("web address opened: " + Shown(address));
     return true;
-#else
-    // The opener gets the address as its one argument: no shell ever sees it.
-    std::string prog = program;
-    std::string arg = address;
-    char* argv[] = {prog.data(), arg.data(), nullptr};
-    pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv, environ);
-    if (rc != 0) return fail("cannot start " + program + ": " + std::strerror(rc));
-    children_.push_back(pid);
-    LogInfo("web address opened: " + Shown(address));
-    return true;
-#endif
-}
-
-void WebOpener::Reap() {
-    std::erase_if(children_, [](pid_t pid) {
-        int status = 0;
-        const pid_t r = ::waitpid(pid, &status, WNOHANG);
-        return r == pid || r < 0;
-    });
-}
-
-void WebOpener::OnEndFrame() {
-    if (!children_.empty()) Reap();
 }
 
 bool OpenWebAddress(Runtime& runtime, const std::string& address) {

@@ -32,8 +32,14 @@ Runtime::Runtime(RuntimeOptions options)
     time.fixedDeltaTime = project.physicsStep;
     time.maxDeltaTime = project.maxFrameTime;
     log.clock = [this] { return time.time; };
-    storage_ =
-        std::make_unique<Storage>(options.userFolder ? *options.userFolder : Storage::DefaultUserFolder());
+    if (options.userFolder) {
+        storage_ = std::make_unique<Storage>(*options.userFolder);
+    } else {
+        // Where the platform's folder differs from the one earlier versions used, the save and
+        // the settings move over before anything reads them.
+        storage_ = std::make_unique<Storage>(Storage::DefaultUserFolder());
+        Storage::MoveUserFolder(Storage::LegacyUserFolder(), storage_->UserFolder(), &log);
+    }
     Storage::CreateDirectory(storage_->UserFolder());
     Storage::CreateDirectory(storage_->PersistentDataPath());
     prefs_ = std::make_unique<Preferences>(storage_->UserFolder() / "prefs.json", &log);

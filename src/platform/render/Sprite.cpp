@@ -1,45 +1,90 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/EnumNames.hpp"
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
 namespace {
 
-// The value of attribute name inside the first <svg ...> tag, or "".
-std::string SvgAttribute(const std::string& tag, const std::string& name) {
-    std::size_t at = 0;
-    while ((at = tag.find(name, at)) != std::string::npos) {
-        bool startOk = at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1])) != 0;
-        std::size_t p = at + name.size();
-        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p])) != 0) ++p;
-        if (startOk && p < tag.size() && tag[p] == '=') {
-            ++p;
-            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p])) != 0) ++p;
-            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
-                char quote = tag[p];
-                std::size_t end = tag.find(quote, p + 1);
-                if (end != std::string::npos) return tag.substr(p + 1, end - p - 1);
-            }
-        }
-        at = p;
+// An SVG length in picture pixels, as the rasteriser reads it (96 pixels to the inch); 0 when it
+// is missing, not a number, or relative to something outside the file (percentages, em, ex).
+float SvgLength(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0)
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) text.remove_suffix(1);
+    if (text.empty()) return 0;
+    const std::string number(text);
+    char* end = nullptr;
+    const float v = std::strtof(number.c_str(), &end);
+    if (end == number.c_str() || !std::isfinite(v) || v <= 0) return 0;
+    const std::string_view unit(end);
+    struct Unit {
+        std::string_view name;
+        float pixels;
+    };
+    static constexpr Unit kUnits[] = {
+        {"", 1.0f},    {"px", 1.0f},          {"in", 96.0f},        {"pt", 96.0f / 72.0f},
+        {"pc", 16.0f}, {"mm", 96.0f / 25.4f}, {"cm", 96.0f / 2.54f}};
+    for (const Unit& u : kUnits) {
+        if (unit == u.name) return v * u.pixels;
     }
-    return "";
+    return 0;
 }
 
-// A length in pixels ("64", "64px"); 0 when it is missing or in other units.
-float SvgLength(const std::string& text) {
-    if (text.empty()) return 0;
-    char* end = nullptr;
-    float v = std::strtof(text.c_str(), &end);
-    std::string unit(end);
-    if (!unit.empty() && unit != "px") return 0;
-    return v > 0 ? v : 0;
+// The viewBox's width and height; zero when it is missing or not four numbers (commas and
+// spaces both separate them).
+Vec2 SvgViewBoxSize(std::string_view text) {
+    std::string spaced(text);
+    std::replace(spaced.begin(), spaced.end(), ',', ' ');
+    std::istringstream box(spaced);
+    float x = 0;
+    float y = 0;
+    float w = 0;
+    float h = 0;
+    box >> x >> y >> w >> h;
+    if (box.fail() || !std::isfinite(w) || !std::isfinite(h) || w <= 0 || h <= 0) return {0, 0};
+    std::string rest;
+    if (box >> rest) return {0, 0};
+    return {w, h};
+}
+
+// The drawn size of an SVG document: width and height when both are given, the viewBox's when
+// neither is, and the viewBox's shape scaled to the one that is given. "" or why not.
+std::string SvgSize(const std::string& data, Vec2& size) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(data.data(), data.size(), pugi::parse_default);
+    if (!parsed) return std::string("not an SVG picture (") + parsed.description() + ")";
+    const pugi::xml_node root = doc.document_element();
+    std::string_view name = root.name();
+    if (const std::size_t colon = name.find(':'); colon != std::string_view::npos)
+        name = name.substr(colon + 1);
+    if (name != "svg") return "not an SVG picture (no <svg> element)";
+    const float w = SvgLength(root.attribute("width").as_string());
+    const float h = SvgLength(root.attribute("height").as_string());
+    const Vec2 box = SvgViewBoxSize(root.attribute("viewBox").as_string());
+    if (w > 0 && h > 0) {
+        size = {w, h};
+    } else if (box.x > 0 && w > 0) {
+        size = {w, w * box.y / box.x};
+    } else if (box.x > 0 && h > 0) {
+        size = {h * box.x / box.y, h};
+    } else if (box.x > 0) {
+        size = box;
+    } else {
+        return "the SVG gives no size (width and height or a viewBox)";
+    }
+    if (!(size.x > 0) || !(size.y > 0) || !std::isfinite(size.x) || !std::isfinite(size.y))
+        return "the SVG's size is out of range";
+    return "";
 }
 
 std::uint32_t BigEndian32(const std::string& d, std::size_t at) {
@@ -66,27 +111,12 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, std::str
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
     if (ext == ".svg") {
         s->isSvg = true;
-        std::size_t open = s->data.find("<svg");
-        std::size_t close = open == std::string::npos ? open : s->data.find('>', open);
-        if (close == std::string::npos) {
-            error = file.string() + ": not an SVG picture (no <svg> element)";
+        Vec2 size{};
+        if (std::string why = SvgSize(s->data, size); !why.empty()) {
+            error = file.string() + ": " + why;
             return nullptr;
         }
-        std::string tag = s->data.substr(open, close - open);
-        float w = SvgLength(SvgAttribute(tag, "width"));
-        float h = SvgLength(SvgAttribute(tag, "height"));
-        if (w <= 0 || h <= 0) {
-            std::istringstream box(SvgAttribute(tag, "viewBox"));
-            float x = 0;
-            float y = 0;
-            box >> x >> y >> w >> h;
-            if (!box) w = h = 0;
-        }
-        if (!(w > 0) || !(h > 0)) {
-            error = file.string() + ": the SVG gives no size (width and height or a viewBox)";
-            return nullptr;
-        }
-        s->pixelSize = {w, h};
+        s->pixelSize = size;
     } else if (ext == ".png") {
         static const char kSignature[] = "\x89PNG\r\n\x1a\n";
         if (s->data.size() < 24 || s->data.compare(0, 8, kSignature, 8) != 0 ||

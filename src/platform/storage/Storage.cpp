@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include <SDL.h>
 
 #include "platform/base/Log.hpp"
 
@@ -196,7 +199,7 @@ void Storage::SetWriteClock(std::function<std::int64_t()> ticks) {
     WriteClock() = std::move(ticks);
 }
 
-fs::path Storage::DefaultUserFolder() {
+fs::path Storage::LegacyUserFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
         return fs::path(xdg) / "silkline";
     }
@@ -204,6 +207,99 @@ fs::path Storage::DefaultUserFolder() {
         return fs::path(home) / ".local" / "share" / "silkline";
     }
     return fs::temp_directory_path() / "silkline";
+}
+
+fs::path Storage::DefaultUserFolder() {
+    // No organisation name: on Linux SDL then names the very folder earlier versions used.
+    if (char* pref = SDL_GetPrefPath("", "silkline"); pref != nullptr) {
+        std::string text(pref);
+        SDL_free(pref);
+        while (text.size() > 1 && text.back() == '/') text.pop_back();
+        const fs::path folder(text);
+        // SDL takes a relative XDG_DATA_HOME as it stands; the base-directory rules ignore one.
+        if (folder.is_absolute()) return folder;
+    }
+    return LegacyUserFolder();
+}
+
+namespace {
+
+// The entries of a folder, listed before any of them moves.
+std::vector<fs::path> EntriesOf(const fs::path& folder) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) out.push_back(entry.path());
+    return out;
+}
+
+// Moves one file or folder; a folder whose target exists already is merged entry by entry, and a
+// file whose target exists stays where it is, so nothing already in the new place is overwritten.
+void MoveEntry(const fs::path& from, const fs::path& to, Log* log, bool& keptAny) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(from, ec);
+    if (ec) return;
+    if (fs::exists(fs::symlink_status(to, ec))) {
+        if (fs::is_directory(st) && fs::is_directory(to, ec)) {
+            for (const fs::path& entry : EntriesOf(from))
+                MoveEntry(entry, to / entry.filename(), log, keptAny);
+            fs::remove(from, ec);  // only goes when it is empty
+            return;
+        }
+        keptAny = true;
+        if (log != nullptr)
+            log->Info("kept " + from.string() + ": " + to.string() + " is there already and stays as it is");
+        return;
+    }
+    fs::rename(from, to, ec);
+    if (!ec) return;
+    // Another file system: copy with the original's times (the save is known by its time), put
+    // the copy in place under its own name, and only then remove the original.
+    const fs::path temporary = to.parent_path() / ("." + to.filename().string() + ".moving");
+    fs::remove_all(temporary, ec);
+    ec.clear();
+    if (fs::is_directory(st)) {
+        fs::create_directories(to, ec);
+        if (!ec) {
+            for (const fs::path& entry : EntriesOf(from))
+                MoveEntry(entry, to / entry.filename(), log, keptAny);
+        }
+        fs::remove(from, ec);
+        return;
+    }
+    if (!fs::is_regular_file(st)) {
+        keptAny = true;
+        return;
+    }
+    const auto when = fs::last_write_time(from, ec);
+    if (!ec) fs::copy_file(from, temporary, ec);
+    if (!ec) fs::last_write_time(temporary, when, ec);
+    if (!ec) fs::rename(temporary, to, ec);
+    if (ec) {
+        keptAny = true;
+        fs::remove(temporary, ec);
+        if (log != nullptr)
+            log->Error("cannot move " + from.string() + " to " + to.string() + "; it stays where it is");
+        return;
+    }
+    fs::remove(from, ec);
+}
+
+}  // namespace
+
+bool Storage::MoveUserFolder(const fs::path& from, const fs::path& to, Log* log) {
+    std::error_code ec;
+    if (!fs::is_directory(from, ec) || fs::equivalent(from, to, ec)) return true;
+    if (!CreateDirectory(to)) {
+        if (log != nullptr)
+            log->Error("cannot create the data folder " + to.string() + "; the old one stays in use");
+        return false;
+    }
+    if (log != nullptr)
+        log->Info("moving the saved games and settings from " + from.string() + " to " + to.string());
+    bool keptAny = false;
+    for (const fs::path& entry : EntriesOf(from)) MoveEntry(entry, to / entry.filename(), log, keptAny);
+    fs::remove(from, ec);
+    return !keptAny;
 }
 
 Storage::Storage(fs::path userFolder) : userFolder_(std::move(userFolder)) {}

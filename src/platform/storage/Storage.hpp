@@ -61,8 +61,17 @@ public:
 
 class Storage final {
 public:
-    // The per-user data folder: $XDG_DATA_HOME/silkline, else ~/.local/share/silkline.
+    // The per-user data folder, as SDL_GetPrefPath names it for this platform; on Linux that is
+    // $XDG_DATA_HOME/silkline, else ~/.local/share/silkline, the folder earlier versions used.
     static std::filesystem::path DefaultUserFolder();
+    // The folder earlier versions kept the save and the settings in on every platform.
+    static std::filesystem::path LegacyUserFolder();
+    // Moves everything from an old data folder into a new one and removes the old one once it is
+    // empty. Nothing already in the new folder is overwritten: such an entry stays in the old
+    // folder, and so does anything that cannot be moved, each named in the log. Copies across
+    // file systems keep the files' last-write times, by which the save is recognised. False when
+    // anything stayed behind.
+    static bool MoveUserFolder(const std::filesystem::path& from, const std::filesystem::path& to, Log* log);
 
     explicit Storage(std::filesystem::path userFolder);
 

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -67,36 +69,58 @@ TEST_F(Web, WithoutAnOpenerNothingOpensAndItIsLogged) {
     EXPECT_EQ(rt->log.Entries().size(), 1u);
 }
 
+// PATH for the length of a test, put back afterwards.
+class PathFor final {
+public:
+    explicit PathFor(const std::string& path) {
+        if (const char* old = std::getenv("PATH")) old_ = old;
+        ::setenv("PATH", path.c_str(), 1);
+    }
+    ~PathFor() { ::setenv("PATH", old_.c_str(), 1); }
+    PathFor(const PathFor&) = delete;
+    PathFor& operator=(const PathFor&) = delete;
+    [[nodiscard]] const std::string& Old() const { return old_; }
+
+private:
+    std::string old_;
+};
+
 TEST_F(Web, TheOpenerGetsTheAddressAsOneArgumentThatNoShellHasSeen) {
-    // A stand-in opener that writes down how many arguments it got and the first one.
+    // A stand-in xdg-open that writes down how many arguments it got and the first one.
     const auto out = dir.Path() / "args.txt";
-    const auto fake = dir.Path() / "fake-open";
+    const auto bin = dir.Path() / "bin";
+    std::filesystem::create_directories(bin);
+    const auto fake = bin / "xdg-open";
     std::ofstream(fake) << "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '"
                         << (dir.Path() / "partial").string() << "'\nmv '" << (dir.Path() / "partial").string()
                         << "' '" << out.string() << "'\n";
     ::chmod(fake.c_str(), 0755);
     auto& opener = rt->AddSystem<WebOpener>(true);
-    opener.program = fake.string();
-    // A shell would run the $(...) and split the address at ';' and '&'.
-    const std::string address = "https://example.com/a?q=$(touch%20pwned)&b=1;touch";
-    ASSERT_TRUE(opener.Open(address));
-    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(std::filesystem::exists(out));
-    std::ifstream in(out);
-    std::string count;
-    std::string arg;
-    std::getline(in, count);
-    std::getline(in, arg);
-    EXPECT_EQ(count, "1");
-    EXPECT_EQ(arg, address);
-    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pwned"));
-    rt->Step();  // the finished opener is reaped
-    // A missing opener program is a logged failure, not a crash.
-    opener.program = (dir.Path() / "no-such-opener").string();
+    {
+        PathFor path(bin.string() + ":" + (std::getenv("PATH") != nullptr ? std::getenv("PATH") : ""));
+        // A shell would run the $(...) and split the address at ';' and '&'.
+        const std::string address = "https://example.com/a?q=$(touch%20pwned)&b=1;touch";
+        ASSERT_TRUE(opener.Open(address));
+        for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(std::filesystem::exists(out));
+        std::ifstream in(out);
+        std::string count;
+        std::string arg;
+        std::getline(in, count);
+        std::getline(in, arg);
+        EXPECT_EQ(count, "1");
+        EXPECT_EQ(arg, address);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path() / "pwned"));
+    }
+    // No opener on the PATH is a logged failure, not a crash and not a success.
+    PathFor empty((dir.Path() / "nothing-here").string());
     std::string error;
     EXPECT_FALSE(opener.Open("https://example.com", &error));
     EXPECT_NE(error.find("cannot start"), std::string::npos);
+    EXPECT_TRUE(
+        rt->log.Contains("web address refused (cannot start the browser: there is no xdg-open on the PATH): "
+                         "https://example.com"));
 }
 
 }  // namespace

@@ -88,6 +88,57 @@ TEST(RenderSprites, PicturesKnowTheirSizeWithoutADisplay) {
     EXPECT_NE(error.find("pictures are .svg or .png"), std::string::npos) << error;
 }
 
+TEST(RenderSprites, SvgSizesAreReadAsTheRasteriserReadsThem) {
+    Screen s;
+    const std::filesystem::path root = s.dir.Path() / "svg";
+    std::filesystem::create_directories(root);
+    struct Case {
+        const char* name;
+        const char* svg;
+        Vec2 pixels;  // zero: refused
+    };
+    const Case cases[] = {
+        {"commas in the viewBox",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0,0,64,64"/>)",
+         {64, 64}},
+        {"inches", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1in" height="0.5in"/>)", {96, 48}},
+        {"points and pixels", R"(<svg width="72pt" height="30px"/>)", {96, 30}},
+        {"width with the viewBox's shape", R"(<svg width="128" viewBox="0 0 64 32"/>)", {128, 64}},
+        {"percentages fall back on the viewBox",
+         R"(<svg width="100%" height="100%" viewBox="0 0 40 20"/>)",
+         {40, 20}},
+        {"a prolog, a comment and a namespace prefix",
+         "<?xml version=\"1.0\"?>\n<!-- drawn by hand -->\n<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\" "
+         "width=\"10\" height=\"12\"/>",
+         {10, 12}},
+        // The old text search took an attribute of a nested element for the picture's own.
+        {"only the outer element counts",
+         R"(<svg viewBox="0 0 50 50"><rect width="8" height="9"/></svg>)",
+         {50, 50}},
+        {"no size", R"(<svg xmlns="http://www.w3.org/2000/svg"></svg>)", {0, 0}},
+        {"a viewBox of three numbers", R"(<svg viewBox="0 0 64"/>)", {0, 0}},
+        {"a negative width", R"(<svg width="-4" height="4"/>)", {0, 0}},
+        {"not XML", "<svg width=\"4\" height=\"4\"", {0, 0}},
+        {"another document", R"(<html width="4" height="4"/>)", {0, 0}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = root / ("p" + std::to_string(n++) + ".svg");
+        std::ofstream(file) << c.svg;
+        std::string error;
+        auto p = Sprite::Load(file, error);
+        if (c.pixels.x == 0) {
+            EXPECT_FALSE(p);
+            EXPECT_EQ(error.rfind(file.string() + ": ", 0), 0u) << error;
+        } else {
+            ASSERT_TRUE(p) << error;
+            EXPECT_NEAR(p->pixelSize.x, c.pixels.x, 1e-3f);
+            EXPECT_NEAR(p->pixelSize.y, c.pixels.y, 1e-3f);
+        }
+    }
+}
+
 TEST(RenderSprites, SpritesFollowTheirTransformIncludingMirroring) {
     World w;
     SpriteRenderer* r = w.Sprite("Tile", {2, 1, 0});

@@ -3,12 +3,17 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
 
+#include "platform/base/Log.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/storage/Storage.hpp"
 #include "support/RuntimeFixture.hpp"
+#include "support/TempDir.hpp"
 
 using namespace engine;
 
@@ -94,6 +99,89 @@ TEST_F(UserFolder, ReadingTakesOnlyRegularFilesOfBoundedSize) {
     EXPECT_FALSE(Storage::ReadFile(fifo));
     EXPECT_FALSE(Storage::ReadFile(dir.Path()));
     EXPECT_FALSE(Storage::ReadFile(dir.Path() / "missing"));
+}
+
+// An environment variable for the length of a test, put back afterwards.
+class EnvFor final {
+public:
+    EnvFor(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~EnvFor() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    EnvFor(const EnvFor&) = delete;
+    EnvFor& operator=(const EnvFor&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataFolder, TheLinuxFolderIsTheOneEarlierVersionsUsed) {
+    testsupport::TempDir dir;
+    {
+        EnvFor xdg("XDG_DATA_HOME", (dir.Path() / "share").string());
+        EXPECT_EQ(Storage::DefaultUserFolder(), dir.Path() / "share" / "silkline");
+        EXPECT_EQ(Storage::DefaultUserFolder(), Storage::LegacyUserFolder());
+    }
+    // A relative XDG_DATA_HOME means nothing; the home folder's is used.
+    EnvFor home("HOME", (dir.Path() / "home").string());
+    EnvFor xdg("XDG_DATA_HOME", "relative/share");
+    EXPECT_EQ(Storage::DefaultUserFolder(), dir.Path() / "home" / ".local" / "share" / "silkline");
+    EXPECT_EQ(Storage::DefaultUserFolder(), Storage::LegacyUserFolder());
+}
+
+TEST(DataFolder, AMovedFolderKeepsTheSaveWithItsTimeAndOverwritesNothing) {
+    testsupport::TempDir dir;
+    const auto old = dir.Path() / "old";
+    const auto fresh = dir.Path() / "new";
+    std::filesystem::create_directories(old / "data");
+    {
+        RuntimeOptions o;
+        o.userFolder = old;
+        Runtime rt(o);
+        rt.prefs().SetInt("SoundBG", 0);
+    }
+    { std::ofstream(old / "data" / "DataGame.txt") << "<GameData>progress</GameData>"; }
+    const auto when = std::filesystem::file_time_type::clock::now() - std::chrono::hours(30);
+    std::filesystem::last_write_time(old / "data" / "DataGame.txt", when);
+
+    Log log;
+    EXPECT_TRUE(Storage::MoveUserFolder(old, fresh, &log));
+    EXPECT_FALSE(std::filesystem::exists(old));
+    EXPECT_EQ(Storage::ReadFile(fresh / "data" / "DataGame.txt"), "<GameData>progress</GameData>");
+    EXPECT_EQ(std::filesystem::last_write_time(fresh / "data" / "DataGame.txt"), when);
+    {
+        RuntimeOptions o;
+        o.userFolder = fresh;
+        Runtime rt(o);
+        EXPECT_EQ(rt.prefs().GetInt("SoundBG", 1), 0);
+    }
+
+    // A second old folder next to a save that is already in the new place: the new one stays and
+    // the old one is left where it is, named in the log.
+    std::filesystem::create_directories(old / "data");
+    { std::ofstream(old / "data" / "DataGame.txt") << "<GameData>older</GameData>"; }
+    { std::ofstream(old / "notes.txt") << "kept too"; }
+    Log second;
+    EXPECT_FALSE(Storage::MoveUserFolder(old, fresh, &second));
+    EXPECT_EQ(Storage::ReadFile(fresh / "data" / "DataGame.txt"), "<GameData>progress</GameData>");
+    EXPECT_EQ(Storage::ReadFile(old / "data" / "DataGame.txt"), "<GameData>older</GameData>");
+    EXPECT_EQ(Storage::ReadFile(fresh / "notes.txt"), "kept too");
+    bool named = false;
+    for (const auto& e : second.Entries())
+        named |= e.text.find("kept " + (old / "data" / "DataGame.txt").string()) == 0;
+    EXPECT_TRUE(named);
+
+    // The same folder twice, or no old folder at all, moves nothing.
+    EXPECT_TRUE(Storage::MoveUserFolder(fresh, fresh, nullptr));
+    EXPECT_TRUE(Storage::MoveUserFolder(dir.Path() / "missing", fresh, nullptr));
+    EXPECT_TRUE(Storage::FileExists(fresh / "prefs.json"));
 }
 
 }  // namespace
