@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include "HeroFixture.hpp"
+
 #include "platform/host/Presentation.hpp"
+#include "platform/host/Window.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/UIGroup.hpp"
+#include "platform/ui/UIRect.hpp"
 
 namespace silkline {
 namespace {
@@ -313,5 +318,91 @@ TEST_F(Keys, NothingFromTheKeysOutsidePlayAndARunHeldAcrossAPauseEnds) {
     EXPECT_EQ(heard, (Strings{"move 0,0"}));
     EXPECT_FALSE(control->keyRunning);
 }
+// The hero on a floor with the touch surface: what a player does with a finger or a key around a
+// pause, as the hero feels it.
+class HeldAcrossAPause : public testing::HeroFixture {
+protected:
+    void SetUp() override {
+        HeroFixture::SetUp();
+        Build({0, 0}, [&](engine::SceneBuilder& b) {
+            Floor(b);
+            engine::GameObject* canvas = b.Create("Canvas");
+            canvas->AddComponent<engine::Canvas>();
+            engine::GameObject* o = b.Create("Control", canvas);
+            auto* rect = o->AddComponent<engine::UIRect>();
+            rect->anchorMin = {0, 0};
+            rect->anchorMax = {1, 1};
+            rect->size = {0, 0};
+            o->AddComponent<engine::UIGroup>();
+            control = o->AddComponent<ControlPlayer>();
+        });
+        control->OnDisplayControlPlayer();
+        StartPlay();
+        rt->Step(3);
+    }
+    float Running() const { return hero.action->velocityX; }
+    ControlPlayer* control = nullptr;
+};
+
+TEST_F(HeldAcrossAPause, AFingerOrKeyLetGoDuringThePauseLeavesTheHeroStandingAfterIt) {
+    enum How { Finger, Key, WindowLostTheFinger };
+    struct Case {
+        const char* name;
+        How how;
+    };
+    // A real window on SDL's dummy video driver, so fingers have a window size to be read in.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    engine::Window window;
+    std::string error;
+    ASSERT_TRUE(window.Open("test", {1280, 720}, error)) << error;
+    for (const Case c : {Case{"finger", Finger}, Case{"key", Key},
+                         Case{"a finger the window lost with its focus", WindowLostTheFinger}}) {
+        SCOPED_TRACE(c.name);
+        const bool finger = c.how != Key;
+        engine::DeviceEvent key;
+        key.kind = engine::DeviceKind::Key;
+        key.name = "Right";
+        if (c.how == WindowLostTheFinger) {
+            // Through the window, as SDL reports a finger: pressed on the left, dragged right.
+            SDL_Event e{};
+            e.type = SDL_FINGERDOWN;
+            e.tfinger.x = 0.2f;
+            e.tfinger.y = 0.5f;
+            window.Handle(*rt, e);
+            e.type = SDL_FINGERMOTION;
+            e.tfinger.x = 0.8f;
+            window.Handle(*rt, e);
+        } else if (finger) {
+            control->OnTouchDown(1, {200, 300});
+            control->OnTouchDrag(1, {800, 300});
+        } else {
+            key.down = true;
+            engine::InjectDevice(*rt, key);
+        }
+        rt->Step(30);
+        ASSERT_GT(Running(), 0.9f);
+        if (c.how == WindowLostTheFinger) {
+            SDL_Event lost{};
+            lost.type = SDL_WINDOWEVENT;
+            lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            window.Handle(*rt, lost);
+        }
+        SetStatus(GameStatus::Pause);
+        rt->Step(5);
+        if (c.how == Finger) {
+            control->OnTouchUp(1, {800, 300});
+        } else if (c.how == Key) {
+            key.down = false;
+            engine::InjectDevice(*rt, key);
+        }
+        rt->Step(5);
+        SetStatus(GameStatus::Playing);
+        rt->Step(30);
+        EXPECT_EQ(Running(), 0.0f);
+        EXPECT_NE(State(), PlayerState::Run);
+        EXPECT_FALSE(control->isOnPointer);
+    }
+}
+
 }  // namespace
 }  // namespace silkline

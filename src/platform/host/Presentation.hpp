@@ -21,7 +21,9 @@ enum class PresentationMode {
     Offscreen,  // SDL's dummy video driver and the software renderer, for screenshots
 };
 
-enum class PointerPhase { Down, Move, Up };
+// Cancel lets go of a finger whose release will never come (the window lost it): handlers hear
+// it as a release, but it never clicks.
+enum class PointerPhase { Down, Move, Up, Cancel };
 
 // One pointer event in canvas pixels of the reference resolution, origin bottom-left, y up.
 struct PointerEvent {

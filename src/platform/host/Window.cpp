@@ -119,7 +119,16 @@ int Window::PointerIdFor(long long touchId, long long fingerId, bool allocate) {
     return id;
 }
 
+void Window::CancelFingers(Runtime& runtime) {
+    for (const auto& [id, at] : lastSeen_) InjectPointer(runtime, {PointerPhase::Cancel, id, at});
+    lastSeen_.clear();
+    fingers_.clear();
+}
+
 void Window::SetPaused(Runtime& runtime, bool paused) {
+    // A finger or mouse button held now is never seen coming up; left down, the run it holds
+    // would go on after the game resumes.
+    if (paused) CancelFingers(runtime);
     if (paused == paused_) return;
     paused_ = paused;
     runtime.SendAppPause(paused);
@@ -169,8 +178,12 @@ bool Window::Handle(Runtime& runtime, const SDL_Event& e) {
             pe.pointerId = id;
             pe.position = WindowToCanvas(box, windowPixel);
             InjectPointer(runtime, pe);
-            if (e.type == SDL_FINGERUP)
+            if (e.type == SDL_FINGERUP) {
                 fingers_.erase({static_cast<long long>(f.touchId), static_cast<long long>(f.fingerId)});
+                lastSeen_.erase(id);
+            } else {
+                lastSeen_[id] = pe.position;
+            }
             break;
         }
         default:

@@ -59,6 +59,8 @@ public:
 
 private:
     int PointerIdFor(long long touchId, long long fingerId, bool allocate);
+    // Lets go of every finger that is down, without a click: their releases are never coming.
+    void CancelFingers(Runtime& runtime);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -66,6 +68,7 @@ private:
     bool paused_ = false;
     bool fullscreen_ = false;
     std::map<std::pair<long long, long long>, int> fingers_;
+    std::map<int, Vec2> lastSeen_;  // canvas position of each finger that is down, by pointer id
 };
 
 }  // namespace engine

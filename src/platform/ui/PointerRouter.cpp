@@ -136,7 +136,8 @@ void PointerRouter::Route(Runtime& runtime, const PointerEvent& e) {
             }
             break;
         }
-        case PointerPhase::Up: {
+        case PointerPhase::Up:
+        case PointerPhase::Cancel: {
             auto it = presses_.find(e.pointerId);
             if (it == presses_.end()) return;
             GameObject* handler = it->second.handler.Get();
@@ -150,8 +151,8 @@ void PointerRouter::Route(Runtime& runtime, const PointerEvent& e) {
             if (!handler->ActiveInHierarchy()) return;
             ForEachHandler(*handler, [&](IPointerHandler& h) { h.OnPointerUp(e); });
             // A click is a release over the same area while it still takes touches.
-            if (!handler->ActiveInHierarchy() || !RectOf(*handler).Contains(e.position) ||
-                !AcceptsTouches(*handler)) {
+            if (e.phase == PointerPhase::Cancel || !handler->ActiveInHierarchy() ||
+                !RectOf(*handler).Contains(e.position) || !AcceptsTouches(*handler)) {
                 return;
             }
             ForEachHandler(*handler, [&](IPointerHandler& h) { h.OnPointerClick(e); });

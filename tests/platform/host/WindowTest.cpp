@@ -88,6 +88,28 @@ TEST(WindowEvents, AMotionOrReleaseOfAnUnknownFingerIsDropped) {
     EXPECT_TRUE(probe->seen.empty());
 }
 
+TEST(WindowEvents, LosingFocusLetsGoOfHeldFingersWithoutAClick) {
+    uitest::Screen s;
+    GameObject* area = s.Panel("Area", {0, 0}, {1280, 720});
+    auto* probe = area->AddComponent<uitest::TouchProbe>();
+    Window window;
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 4;
+    window.Handle(*s.rt, e);
+    s.rt->Step();
+    ASSERT_EQ(probe->seen.size(), 1u);
+    window.Handle(*s.rt, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    s.rt->Step();
+    ASSERT_EQ(probe->seen.size(), 2u);
+    EXPECT_EQ(probe->seen[1].rfind("up 0 ", 0), 0u) << probe->seen[1];
+    // The release SDL may still send afterwards belongs to nobody.
+    e.type = SDL_FINGERUP;
+    window.Handle(*s.rt, e);
+    s.rt->Step();
+    EXPECT_EQ(probe->seen.size(), 2u);
+}
+
 TEST(WindowIcon, TheShippedIconIsReadAndAMissingOneIsRefusedByName) {
     std::string error;
     Window closed;
