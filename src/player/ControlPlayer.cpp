@@ -129,6 +129,8 @@ void ControlPlayer::ReadKeysAndPad() {
     if (GameManager::gameStatus != GameStatus::Playing) return;
     auto* input = engine::Runtime::Get().GetSystem<engine::InputSystem>();
     if (input == nullptr) return;
+    // In play the arrows and A are the hero's, not the menus' focus keys.
+    input->TakeKeys();
     const engine::InputDevices& d = input->Devices();
 
     // Keys and the d-pad run at full speed; the stick as far as it leans.

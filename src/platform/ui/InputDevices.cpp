@@ -67,6 +67,11 @@ void InputDevices::ReleaseAll() {
     axes_.clear();
 }
 
+void InputDevices::Consume(DeviceKind kind, std::string_view name) {
+    auto& pressed = kind == DeviceKind::Key ? keysPressed_ : padPressed_;
+    if (auto it = pressed.find(name); it != pressed.end()) pressed.erase(it);
+}
+
 float InputDevices::Axis(std::string_view axis) const {
     auto it = axes_.find(axis);
     return it != axes_.end() ? it->second : 0.0f;

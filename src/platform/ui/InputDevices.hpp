@@ -30,6 +30,9 @@ public:
     void Apply(const DeviceEvent& event);
     // Everything let go, as when the window loses the keyboard.
     void ReleaseAll();
+    // Uses up this frame's press of a key or button: whoever reads after this sees it held, but
+    // not pressed (a menu's Enter does not also jump).
+    void Consume(DeviceKind kind, std::string_view name);
 
     [[nodiscard]] bool KeyHeld(std::string_view key) const { return Has(keysHeld_, key); }
     // Went down since the last frame, even if it already came back up: a quick press is not lost.

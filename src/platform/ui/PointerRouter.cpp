@@ -6,6 +6,7 @@
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Font.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/Input.hpp"
 #include "platform/ui/Pointer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGroup.hpp"
@@ -239,6 +240,7 @@ void BuildUIDrawList(const Runtime& runtime, DrawList& list) {
         float above = canvas->Object().Parent() != nullptr ? GroupAlpha(*canvas->Object().Parent()) : 1.0f;
         walk.Visit(canvas->Object(), above, DrawAffine{}, 1.0f);
     }
+    if (const auto* input = runtime.GetSystem<InputSystem>()) input->Navigator().Draw(runtime, list);
 }
 
 }  // namespace engine

@@ -40,9 +40,12 @@ struct Devices {
     uitest::Screen s;
     Gamepads pads;
     void Send(const SDL_Event& e) { pads.Handle(*s.rt, e); }
+    // The frame's keys as play reads them (menus would use up the arrows, Enter and A).
     const InputDevices& Read() {
+        auto* input = s.rt->GetSystem<InputSystem>();
+        input->TakeKeys();
         s.rt->Step();
-        return s.rt->GetSystem<InputSystem>()->Devices();
+        return input->Devices();
     }
 };
 
