@@ -1,5 +1,6 @@
 #include "game/Sound.hpp"
 
+#include "game/GameSettings.hpp"
 #include "game/SoundManager.hpp"
 #include "platform/object/Runtime.hpp"
 
@@ -45,6 +46,25 @@ void SetSoundFX(bool on) {
         sm->SetSoundFX(on);
     else
         WriteSwitch("SoundFX", on);
+}
+
+float GetVolumeBG() {
+    return settings::VolumeBG();
+}
+void SetVolumeBG(float volume) {
+    if (SoundManager* sm = SoundManager::instance.Get())
+        sm->SetVolumeBG(volume);
+    else
+        settings::StoreVolumeBG(volume);
+}
+float GetVolumeFX() {
+    return settings::VolumeFX();
+}
+void SetVolumeFX(float volume) {
+    if (SoundManager* sm = SoundManager::instance.Get())
+        sm->SetVolumeFX(volume);
+    else
+        settings::StoreVolumeFX(volume);
 }
 
 }  // namespace silkline::sound

@@ -28,5 +28,12 @@ void SetSoundBG(bool on);
 [[nodiscard]] bool GetSoundFX();
 void SetSoundFX(bool on);
 
+// The volumes of the settings screen, 0 to 1, kept in the preferences; the switches above still
+// silence a channel whatever its volume.
+[[nodiscard]] float GetVolumeBG();
+void SetVolumeBG(float volume);
+[[nodiscard]] float GetVolumeFX();
+void SetVolumeFX(float volume);
+
 }  // namespace sound
 }  // namespace silkline

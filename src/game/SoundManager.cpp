@@ -1,5 +1,7 @@
 #include "game/SoundManager.hpp"
 
+#include "game/GameSettings.hpp"
+
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
@@ -28,6 +30,9 @@ void SoundManager::OnCreate() {
     const auto& prefs = engine::Runtime::Get().prefs();
     isSoundBG = prefs.GetInt(kSoundBG, 1) == 1;
     isSoundFX = prefs.GetInt(kSoundFX, 1) == 1;
+    // The volumes of the settings screen; a switch that is off still silences by refusing to play.
+    music->SetVolume(settings::VolumeBG());
+    aSFX.Get()->SetVolume(settings::VolumeFX());
 }
 
 void SoundManager::PlaySoundBG(const SoundClipRef& clip) {
@@ -50,12 +55,24 @@ void SoundManager::PlaySFX(const SoundClipRef& clip) {
 
 void SoundManager::SetSoundBG(bool value) {
     isSoundBG = value;
-    if (engine::AudioSource* music = aSBackGround.Get()) music->SetVolume(value ? 1.0f : 0.0f);
+    if (engine::AudioSource* music = aSBackGround.Get())
+        music->SetVolume(value ? settings::VolumeBG() : 0.0f);
+}
+
+void SoundManager::SetVolumeBG(float volume) {
+    settings::StoreVolumeBG(volume);
+    if (engine::AudioSource* music = aSBackGround.Get(); music != nullptr && isSoundBG)
+        music->SetVolume(settings::VolumeBG());
+}
+
+void SoundManager::SetVolumeFX(float volume) {
+    settings::StoreVolumeFX(volume);
+    if (engine::AudioSource* fx = aSFX.Get(); fx != nullptr && isSoundFX) fx->SetVolume(settings::VolumeFX());
 }
 
 void SoundManager::SetSoundFX(bool value) {
     isSoundFX = value;
-    if (engine::AudioSource* fx = aSFX.Get()) fx->SetVolume(value ? 1.0f : 0.0f);
+    if (engine::AudioSource* fx = aSFX.Get()) fx->SetVolume(value ? settings::VolumeFX() : 0.0f);
 }
 
 void SoundManager::OnAppQuit() {
@@ -72,6 +89,8 @@ SILKLINE_COMPONENT(SoundManager) {
     SILKLINE_FIELD(aCButtonClick);
     SILKLINE_METHOD(SetSoundBG);
     SILKLINE_METHOD(SetSoundFX);
+    SILKLINE_METHOD(SetVolumeBG);
+    SILKLINE_METHOD(SetVolumeFX);
 }
 
 }  // namespace silkline

@@ -2,7 +2,8 @@
 // All the game's sound, on two channels of the sound manager's own object: one looping music
 // channel and one effects channel on which short clips overlap. It also owns the music and effects
 // switches of the menus and the pause screen, read from the preferences when it is created and
-// written back when the application quits.
+// written back when the application quits. The channels play at the volumes of the settings
+// screen; a switch that is off means silence whatever the volume.
 //
 // The rest of the game plays and switches through game/Sound.hpp, which does nothing without a
 // sound manager.
@@ -30,6 +31,10 @@ public:
     void PlaySoundBG(const SoundClipRef& clip);
     // One effect, on top of any still sounding; nothing for none or while effects are off.
     void PlaySFX(const SoundClipRef& clip);
+    // The volumes of the settings screen (0 to 1), kept in the preferences at once; a channel
+    // switched off stays silent whatever its volume.
+    void SetVolumeBG(float volume);
+    void SetVolumeFX(float volume);
     // The switches mute and unmute what is sounding; they never start or stop a play.
     void SetSoundBG(bool value);
     [[nodiscard]] bool GetSoundBG() const { return isSoundBG; }

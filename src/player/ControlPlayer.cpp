@@ -1,7 +1,6 @@
 #include "player/ControlPlayer.hpp"
 
 #include <cmath>
-#include <initializer_list>
 
 #include "core/Panels.hpp"
 #include "game/GameManager.hpp"
@@ -9,6 +8,7 @@
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/Input.hpp"
+#include "player/ControlBindings.hpp"
 #include "player/PlayerAction.hpp"
 
 namespace silkline {
@@ -33,18 +33,6 @@ bool LongerThanHold(double seconds) {
     ControlPlayer::eventButtonEventLaunchSpiderSilk.Clear();
 });
 
-bool AnyKeyHeld(const engine::InputDevices& d, std::initializer_list<const char*> keys) {
-    for (const char* k : keys)
-        if (d.KeyHeld(k)) return true;
-    return false;
-}
-
-bool AnyKeyPressed(const engine::InputDevices& d, std::initializer_list<const char*> keys) {
-    for (const char* k : keys)
-        if (d.KeyPressed(k)) return true;
-    return false;
-}
-
 // A stick's lean past the dead zone, rescaled so the edge of the zone reads 0 and full lean 1.
 float Lean(float value) {
     const float size = std::fabs(value);
@@ -53,12 +41,12 @@ float Lean(float value) {
 }
 
 // The direction the keys, the d-pad or the left stick hold, y up; zero when none.
-engine::Vec2 HeldDirection(const engine::InputDevices& d) {
+engine::Vec2 HeldDirection(const ControlBindings& b, const engine::InputDevices& d) {
     engine::Vec2 dir{0, 0};
-    if (AnyKeyHeld(d, {"Right", "D"}) || d.PadHeld("dpright")) dir.x += 1;
-    if (AnyKeyHeld(d, {"Left", "A"}) || d.PadHeld("dpleft")) dir.x -= 1;
-    if (AnyKeyHeld(d, {"Up", "W"}) || d.PadHeld("dpup")) dir.y += 1;
-    if (AnyKeyHeld(d, {"Down", "S"}) || d.PadHeld("dpdown")) dir.y -= 1;
+    if (b.Held(d, ControlAction::MoveRight)) dir.x += 1;
+    if (b.Held(d, ControlAction::MoveLeft)) dir.x -= 1;
+    if (b.Held(d, ControlAction::AimUp)) dir.y += 1;
+    if (b.Held(d, ControlAction::AimDown)) dir.y -= 1;
     if (dir.SqrLength() > 0) return dir;
     // SDL's sticks read y down.
     return {Lean(d.Axis("leftx")), -Lean(d.Axis("lefty"))};
@@ -132,11 +120,12 @@ void ControlPlayer::ReadKeysAndPad() {
     // In play the arrows and A are the hero's, not the menus' focus keys.
     input->TakeKeys();
     const engine::InputDevices& d = input->Devices();
+    const ControlBindings& b = ControlBindings::Current();
 
     // Keys and the d-pad run at full speed; the stick as far as it leans.
     float run = 0;
-    if (AnyKeyHeld(d, {"Right", "D"}) || d.PadHeld("dpright")) run += 1;
-    if (AnyKeyHeld(d, {"Left", "A"}) || d.PadHeld("dpleft")) run -= 1;
+    if (b.Held(d, ControlAction::MoveRight)) run += 1;
+    if (b.Held(d, ControlAction::MoveLeft)) run -= 1;
     if (run == 0) run = Lean(d.Axis("leftx"));
     if (run != 0) {
         keyFacing = run > 0 ? 1.0f : -1.0f;
@@ -148,7 +137,7 @@ void ControlPlayer::ReadKeysAndPad() {
         if (eventButtonEventMove.SubscriberCount() > 0) eventButtonEventMove.Raise(engine::Vec2{0, 0});
     }
 
-    if (AnyKeyPressed(d, {"Space", "W", "Up"}) || d.PadPressed("a")) {
+    if (b.Pressed(d, ControlAction::Jump)) {
         if (eventButonEventTap.SubscriberCount() > 0) eventButonEventTap.Raise();
     }
 
@@ -159,8 +148,8 @@ void ControlPlayer::ReadKeysAndPad() {
     const bool rightLaunch = rightOut && !rightStickOut_;
     rightStickOut_ = rightOut;
     engine::Vec2 launch{0, 0};
-    if (AnyKeyPressed(d, {"J", "Left Shift"}) || d.PadPressed("b")) {
-        launch = HeldDirection(d);
+    if (b.Pressed(d, ControlAction::Silk)) {
+        launch = HeldDirection(b, d);
         if (launch.SqrLength() == 0) launch = {keyFacing, 1};
     } else if (rightLaunch) {
         launch = right;

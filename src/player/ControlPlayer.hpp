@@ -7,7 +7,8 @@
 // The keyboard and a gamepad publish the same three gestures, so the hero cannot tell them from a
 // finger: arrows or A/D (the left stick, the d-pad) run at full speed, Space/W/Up (pad A) tap, and
 // J or Left Shift (pad B) launch the silk in the held direction, up and forward when none is held;
-// the right stick pushed out launches too.
+// the right stick pushed out launches too. The keys and buttons are those of ControlBindings, as
+// the controls screen remaps them.
 
 #include <cstdint>
 

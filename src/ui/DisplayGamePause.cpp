@@ -8,6 +8,7 @@
 #include "platform/object/Runtime.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/Input.hpp"
+#include "player/ControlBindings.hpp"
 
 namespace silkline {
 
@@ -33,7 +34,7 @@ void DisplayGamePause::OnFrame() {
     auto* input = engine::Runtime::Get().GetSystem<engine::InputSystem>();
     if (input == nullptr) return;
     const engine::InputDevices& d = input->Devices();
-    if (!d.KeyPressed("Escape") && !d.PadPressed("start")) return;
+    if (!ControlBindings::Current().Pressed(d, ControlAction::Pause)) return;
     if (GameManager::gameStatus == GameStatus::Playing) {
         GamePause();
     } else if (GameManager::gameStatus == GameStatus::Pause) {

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include "HeroFixture.hpp"
+#include "player/ControlBindings.hpp"
 
 #include "platform/host/Presentation.hpp"
 #include "platform/host/Window.hpp"
@@ -297,6 +298,26 @@ TEST_F(Keys, TheSilkKeyOrButtonLaunchesInTheHeldDirectionOrUpAndForward) {
     Axis("righty", -1.0f);
     Frames(3);
     EXPECT_EQ(heard, (Strings{"launch 70,70"}));
+}
+
+TEST_F(Keys, RemappedKeysAndButtonsAreTheOnesThatAct) {
+    ControlBindings::Current().SetKey(ControlAction::Jump, "K");
+    ControlBindings::Current().SetKey(ControlAction::MoveRight, "L");
+    ControlBindings::Current().SetPad(ControlAction::Silk, "x");
+    for (const char* key : {"Space", "K"}) {
+        Key(key, true);
+        Frames(1);
+        Key(key, false);
+        Frames(1);
+    }
+    Key("L", true);
+    Frames(1);
+    Key("L", false);
+    Frames(1);
+    Pad("b", true);
+    Pad("x", true);
+    Frames(1);
+    EXPECT_EQ(heard, (Strings{"tap", "move 500,0", "move 0,0", "launch 70,70"}));
 }
 
 TEST_F(Keys, NothingFromTheKeysOutsidePlayAndARunHeldAcrossAPauseEnds) {

@@ -12,6 +12,7 @@
 #include "platform/host/Gamepads.hpp"
 #include "platform/host/PresentationParts.hpp"
 #include "platform/host/Window.hpp"
+#include "platform/host/WindowMode.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/render/DebugOverlay.hpp"
 #include "platform/render/Font.hpp"
@@ -35,6 +36,7 @@ void InstallPresentation(Runtime& runtime, PresentationMode mode) {
         return std::static_pointer_cast<void>(Font::Load(file, error));
     });
     runtime.AddSystem<InputSystem>();
+    runtime.AddSystem<WindowMode>();
     InstallAnimationSystem(runtime);
     runtime.AddSystem<VisibilitySystem>();
     runtime.AddSystem<DebugOverlay>();
@@ -143,6 +145,10 @@ public:
             if (!window_.Handle(runtime_, e)) return false;
         }
         if (runtime_.quitRequested) return false;
+        // The settings screen's switch, or the one remembered from the last run.
+        if (WindowMode* mode = GetWindowMode(runtime_);
+            mode != nullptr && mode->Fullscreen() != window_.IsFullscreen())
+            window_.SetFullscreen(mode->Fullscreen());
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(static_cast<double>(now - last_) / frequency_);
         last_ = now;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/host/WindowMode.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/render/DebugOverlay.hpp"
 
@@ -102,9 +103,18 @@ Letterbox Window::InputBox() const {
     return ComputeLetterbox(w, h, reference_);
 }
 
-void Window::ToggleFullscreen() {
-    fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void Window::SetFullscreen(bool on) {
+    fullscreen_ = on;
+    if (window_ != nullptr) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::ToggleFullscreen(Runtime& runtime) {
+    if (WindowMode* mode = GetWindowMode(runtime)) {
+        mode->SetFullscreen(!fullscreen_);
+        SetFullscreen(mode->Fullscreen());
+    } else {
+        SetFullscreen(!fullscreen_);
+    }
 }
 
 int Window::PointerIdFor(long long touchId, long long fingerId, bool allocate) {
@@ -154,7 +164,7 @@ bool Window::Handle(Runtime& runtime, const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat != 0) break;
-            if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+            if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen(runtime);
             if (e.key.keysym.sym == SDLK_F3) {
                 if (auto* o = runtime.GetSystem<DebugOverlay>()) o->Toggle();
             }

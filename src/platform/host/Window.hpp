@@ -52,7 +52,10 @@ public:
     // Handles one SDL event: pointers go to the runtime's input queue, window changes to the app
     // notifications. False once the player closed the window.
     bool Handle(Runtime& runtime, const SDL_Event& event);
-    void ToggleFullscreen();
+    // F11 goes through the runtime's WindowMode when there is one, so the game hears of it.
+    void ToggleFullscreen(Runtime& runtime);
+    void SetFullscreen(bool on);
+    [[nodiscard]] bool IsFullscreen() const { return fullscreen_; }
     // Tells the game the app went to the background (true) or came back, once per change; the
     // browser's page hooks call it besides the window's own events.
     void SetPaused(Runtime& runtime, bool paused);
