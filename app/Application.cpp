@@ -5,6 +5,7 @@
 #include <random>
 
 #include "ComponentList.hpp"
+#include "game/GameSettings.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/Presentation.hpp"
 #include "platform/object/Runtime.hpp"
@@ -57,6 +58,8 @@ int RunWindowedGame(const engine::CommandLine& cmd) {
     engine::InstallPhysics(*rt);
     engine::InstallPresentation(*rt, engine::PresentationMode::Windowed);
 
+    // The window opens as the player left it, and F11 or the settings screen change what is kept.
+    settings::ApplyWindowMode();
     if (!StartFirstScene(*rt, cmd)) return 2;
     return engine::RunWindowedOwned(std::move(rt));
 }

@@ -9,6 +9,7 @@
 #include "platform/scene/TypeBuilder.hpp"
 #include "platform/ui/Input.hpp"
 #include "player/ControlBindings.hpp"
+#include "ui/DisplaySettings.hpp"
 
 namespace silkline {
 
@@ -76,6 +77,11 @@ void DisplayGamePause::EventButtonResetLevel() {
     if (GameManager* gm = GameManager::instance.Get()) gm->LoadingNewLevel(gm->indexLevelLoadScene);
 }
 
+void DisplayGamePause::EventButtonSettings() {
+    // The settings take this screen's place until they close; the game stays paused meanwhile.
+    if (DisplaySettings* s = DisplaySettings::Find()) s->OpenFrom(canvasGroup.Get());
+}
+
 void DisplayGamePause::OnAppPause(bool paused) {
     if (paused && GameManager::gameStatus == GameStatus::Playing) GamePause();
 }
@@ -104,6 +110,7 @@ SILKLINE_COMPONENT(DisplayGamePause) {
     SILKLINE_METHOD(EventButtonResetLevel);
     SILKLINE_METHOD(EventButtonSoundBG);
     SILKLINE_METHOD(EventButtonSoundFX);
+    SILKLINE_METHOD(EventButtonSettings);
 }
 
 }  // namespace silkline

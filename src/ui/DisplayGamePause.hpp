@@ -1,7 +1,7 @@
 #pragma once
-// The pause screen: resume, home, restart the level, and the music and effects switches, whose
-// pictures always tell the setting as it is now. Esc or a pad's Start pauses play and resumes it
-// from here, as the pause and play buttons do.
+// The pause screen: resume, home, restart the level, the music and effects switches, whose
+// pictures always tell the setting as it is now, and the way to the settings screen. Esc or a pad's Start
+// pauses play and resumes it from here, as the pause and play buttons do.
 
 #include "core/BehaviourSample.hpp"
 #include "platform/object/Handle.hpp"
@@ -27,6 +27,8 @@ public:
     void EventButtonResetLevel();
     void EventButtonSoundBG();
     void EventButtonSoundFX();
+    // Opens the settings screen in this one's place; closing it brings the pause back.
+    void EventButtonSettings();
 
     // A phone call or the home button in the middle of play leaves the game paused, not running.
     void OnAppPause(bool paused) override;

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] bool PadHeld(std::string_view button) const { return Has(padHeld_, button); }
     [[nodiscard]] bool PadPressed(std::string_view button) const { return Has(padPressed_, button); }
     [[nodiscard]] float Axis(std::string_view axis) const;
+    // Every key and pad button that went down since the last frame (a screen waiting for one).
+    [[nodiscard]] const std::set<std::string, std::less<>>& KeysPressedNow() const { return keysPressed_; }
+    [[nodiscard]] const std::set<std::string, std::less<>>& PadsPressedNow() const { return padPressed_; }
 
 private:
     static bool Has(const std::set<std::string, std::less<>>& s, std::string_view name) {
