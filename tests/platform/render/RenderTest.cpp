@@ -107,11 +107,12 @@ TEST(RenderSprites, SvgSizesAreReadAsTheRasteriserReadsThem) {
         {"percentages fall back on the viewBox",
          R"(<svg width="100%" height="100%" viewBox="0 0 40 20"/>)",
          {40, 20}},
-        {"a prolog, a comment and a namespace prefix",
-         "<?xml version=\"1.0\"?>\n<!-- drawn by hand -->\n<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\" "
+        {"a prolog, a commented-out size and a namespace prefix",
+         "<?xml version=\"1.0\"?>\n<!-- was <svg width=\"1\" height=\"1\"> -->\n<svg:svg "
+         "xmlns:svg=\"http://www.w3.org/2000/svg\" "
          "width=\"10\" height=\"12\"/>",
          {10, 12}},
-        // The old text search took an attribute of a nested element for the picture's own.
+        // A size on a shape inside is not the picture's.
         {"only the outer element counts",
          R"(<svg viewBox="0 0 50 50"><rect width="8" height="9"/></svg>)",
          {50, 50}},
