@@ -93,6 +93,11 @@ void DisplayControls::OnDisplayControls() {
     panels::Show(canvasGroup);
     ShowBindings();
     ShowHint();
+    // With the keys in use the focus starts on the first row, never on the reset.
+    auto* input = engine::Runtime::Get().GetSystem<engine::InputSystem>();
+    engine::UIText* first = keyTexts_[0].Get();
+    if (input != nullptr && first != nullptr && first->Object().Parent() != nullptr)
+        input->Navigator().Focus(first->Object().Parent());
 }
 
 void DisplayControls::OffDisplayControls() {

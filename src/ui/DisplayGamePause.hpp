@@ -1,7 +1,8 @@
 #pragma once
 // The pause screen: resume, home, restart the level, the music and effects switches, whose
-// pictures always tell the setting as it is now, and the way to the settings screen. Esc or a pad's Start
-// pauses play and resumes it from here, as the pause and play buttons do.
+// pictures always tell the setting as it is now, and the way to the settings screen. Esc or a
+// pad's Start (or what the controls screen gave the pause) pauses play and resumes it from here,
+// as the pause and play buttons do.
 
 #include "core/BehaviourSample.hpp"
 #include "platform/object/Handle.hpp"

@@ -222,7 +222,7 @@ TEST_F(Journey, EveryShippedLevelIsFinishedFromItsOwnStartByPlayerInputAlone) {
 }
 
 TEST_F(Journey, WithTheKeysAndAPadAloneFromTheMenuIntoPlayAndThroughAPause) {
-    // Arrows and Enter choose play on the menu, the d-pad and A the first level; Esc pauses and
+    // Enter shows the focus on play and presses it, the d-pad and A choose the first level; Esc pauses and
     // resumes, and the arrows run the hero again once play is back.
     const testing::Journey run = Play("journey_keyboard.json");
     ASSERT_EQ(run.status, 0) << run.errors;

@@ -80,11 +80,18 @@ GameObject* FocusNavigator::Default(const Runtime& runtime) const {
         if (GameObject* o = it->Get(); o != nullptr && CanFocus(runtime, *o)) return o;
     }
     GameObject* best = nullptr;
-    float bestScore = 0;
+    double bestScore = 0;
     for (GameObject* o : Focusable(runtime)) {
-        const Vec2 c = RectOf(*o).Centre();
-        // Near where the focus was; else the top left, as a page is read.
-        const float score = hasLast_ ? (c - last_).SqrLength() : -c.y * 4096.0f + c.x;
+        const CanvasRect r = RectOf(*o);
+        const Vec2 c = r.Centre();
+        double score = 0;
+        if (hasLast_) {
+            score = (c - last_).SqrLength();  // near where the focus was
+        } else {
+            // The screen's main button first (the biggest: play, resume), then as a page is read.
+            const double area = std::round(static_cast<double>(r.size.x) * r.size.y / 100.0);
+            score = -area * 1e7 - std::round(static_cast<double>(c.y)) * 4096.0 + c.x;
+        }
         if (best == nullptr || score < bestScore) {
             best = o;
             bestScore = score;
