@@ -1,5 +1,6 @@
 #include "ui/DisplaySettings.hpp"
 
+#include "core/Ads.hpp"
 #include "core/Panels.hpp"
 #include "game/GameSettings.hpp"
 #include "platform/object/GameObject.hpp"
@@ -39,6 +40,10 @@ bool DisplaySettings::IsShown() const {
 
 void DisplaySettings::OnDisplaySettings() {
     panels::Show(canvasGroup);
+    // The banner of the menu or the pause would cover the screen's bottom row; it comes back
+    // with the screen beneath.
+    ads::HideBanner();
+    bannerHidden_ = true;
     ShowValues();
     // With the keys in use the focus starts on the first slider, not on the screen beneath.
     if (auto* input = engine::Runtime::Get().GetSystem<engine::InputSystem>()) {
@@ -57,6 +62,8 @@ void DisplaySettings::OffDisplaySettings() {
     if (DisplayControls* c = displayControls.Get()) c->OffDisplayControls();
     if (engine::UIGroup* opener = opener_.Get()) panels::Show(opener);
     opener_ = nullptr;
+    if (bannerHidden_) ads::ShowBanner();
+    bannerHidden_ = false;
 }
 
 void DisplaySettings::ShowValues() {

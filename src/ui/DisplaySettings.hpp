@@ -60,6 +60,7 @@ protected:
 private:
     void ShowValues();
     engine::Handle<engine::UIGroup> opener_;
+    bool bannerHidden_ = false;
 };
 
 }  // namespace silkline

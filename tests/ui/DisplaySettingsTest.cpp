@@ -9,6 +9,7 @@
 #include "game/GameManager.hpp"
 #include "game/GameSettings.hpp"
 #include "game/SoundManager.hpp"
+#include "platform/ads/AdNetwork.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/host/Presentation.hpp"
 #include "platform/host/WindowMode.hpp"
@@ -188,6 +189,10 @@ TEST_F(Settings, FromThePauseTheGameStaysPausedUntilThePauseResumesIt) {
 
     Key("Escape");
     ASSERT_EQ(GameManager::gameStatus, GameStatus::Pause);
+    engine::AdNetwork* network = rt->GetSystem<engine::AdNetwork>();
+    ASSERT_NE(network, nullptr);
+    rt->Step(90);  // the banner's ad is in by now
+    ASSERT_TRUE(network->Banner().IsShowing());
     // Enter on the pause's buttons: the first key shows the focus, the arrows walk to the gear.
     Key("Right");
     for (int i = 0; i < 3; ++i) Key("Right");
@@ -197,9 +202,13 @@ TEST_F(Settings, FromThePauseTheGameStaysPausedUntilThePauseResumesIt) {
     Key("Return");
     EXPECT_TRUE(settings->IsShown());
     EXPECT_FALSE(Shown(pause->canvasGroup));
+    // The banner would cover the settings' bottom row: it goes while they are open.
+    EXPECT_FALSE(network->Banner().IsShowing());
     Key("Escape");  // closes the settings only
     EXPECT_FALSE(settings->IsShown());
     EXPECT_TRUE(Shown(pause->canvasGroup));
+    rt->Step(90);
+    EXPECT_TRUE(network->Banner().IsShowing());
     EXPECT_EQ(GameManager::gameStatus, GameStatus::Pause);
     Key("Escape");
     EXPECT_EQ(GameManager::gameStatus, GameStatus::Playing);
