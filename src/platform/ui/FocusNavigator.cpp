@@ -84,14 +84,9 @@ GameObject* FocusNavigator::Default(const Runtime& runtime) const {
     for (GameObject* o : Focusable(runtime)) {
         const CanvasRect r = RectOf(*o);
         const Vec2 c = r.Centre();
-        double score = 0;
-        if (hasLast_) {
-            score = (c - last_).SqrLength();  // near where the focus was
-        } else {
-            // The screen's main button first (the biggest: play, resume), then as a page is read.
-            const double area = std::round(static_cast<double>(r.size.x) * r.size.y / 100.0);
-            score = -area * 1e7 - std::round(static_cast<double>(c.y)) * 4096.0 + c.x;
-        }
+        // The screen's main button first (the biggest: play, resume), then as a page is read.
+        const double area = std::round(static_cast<double>(r.size.x) * r.size.y / 100.0);
+        const double score = -area * 1e7 - std::round(static_cast<double>(c.y)) * 4096.0 + c.x;
         if (best == nullptr || score < bestScore) {
             best = o;
             bestScore = score;
@@ -136,12 +131,8 @@ void FocusNavigator::Update(Runtime& runtime, InputDevices& devices, bool pointe
     if (pointerPressed) shown_ = false;
     if (GameObject* f = focused_.Get(); f != nullptr && !CanFocus(runtime, *f)) {
         // Its panel closed or another covers it: the next key goes back to what had the focus
-        // before, else near where it was.
+        // before, else to the main button of what is shown now.
         focused_ = nullptr;
-    }
-    if (GameObject* f = focused_.Get()) {
-        last_ = RectOf(*f).Centre();
-        hasLast_ = true;
     }
     // The stick counts once each time it is pushed out, like a key.
     const Vec2 stick{devices.Axis("leftx"), -devices.Axis("lefty")};

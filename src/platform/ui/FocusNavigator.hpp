@@ -62,8 +62,6 @@ private:
 
     Handle<GameObject> focused_;
     bool shown_ = false;
-    bool hasLast_ = false;
-    Vec2 last_{};  // where the focus was last, to start near it when its element goes away
     Vec2 stick_{};
     // What had the focus lately, the latest last: closing a panel gives it back.
     static constexpr std::size_t kHistory = 8;
