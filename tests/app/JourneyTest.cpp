@@ -222,16 +222,18 @@ TEST_F(Journey, EveryShippedLevelIsFinishedFromItsOwnStartByPlayerInputAlone) {
 }
 
 TEST_F(Journey, WithTheKeysAndAPadAloneFromTheMenuIntoPlayAndThroughAPause) {
-    // Enter shows the focus on play and presses it, the d-pad and A choose the first level; Esc pauses and
-    // resumes, and the arrows run the hero again once play is back.
+    // Enter shows the focus on play and presses it, the d-pad and A choose the first level; Esc
+    // pauses and resumes, and the arrows run the hero again once play is back.
     const testing::Journey run = Play("journey_keyboard.json");
     ASSERT_EQ(run.status, 0) << run.errors;
     const json& report = run.report;
     EXPECT_EQ(Snapshot(report, "playing")["scene"], "Level 1");
     EXPECT_EQ(Snapshot(report, "playing")["gameStatus"], "Playing");
     EXPECT_EQ(Snapshot(report, "paused")["gameStatus"], "Pause");
-    EXPECT_EQ(Snapshot(report, "running")["gameStatus"], "Playing");
     EXPECT_EQ(Component(Snapshot(report, "running"), "/Player", "PlayerManager")["playerState"], "Run");
+    // The first tutorial comes up while the hero runs; Enter shows the focus on its button and
+    // presses it, and play goes on.
+    EXPECT_EQ(Snapshot(report, "after-tutorial")["gameStatus"], "Playing");
 }
 
 }  // namespace
