@@ -6,6 +6,7 @@
 #include "core/LayerManager.hpp"
 #include "core/PuffEffect.hpp"
 #include "game/GameManager.hpp"
+#include "game/GameSettings.hpp"
 #include "level/GameLevelManager.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/object/GameObject.hpp"
@@ -69,7 +70,8 @@ void EnemyManager::LossHp(float damage) {
     if (enemyState == EnemyState::Died) return;
     Hp -= damage;
     if (Hp > 0) {
-        timeFlashCurrent = kTimeFlash;
+        // The red flash of a wound follows the settings' flashes switch.
+        if (settings::Flashes()) timeFlashCurrent = kTimeFlash;
         Wounded();
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "core/PuffEffect.hpp"
 #include "game/GameManager.hpp"
+#include "game/GameSettings.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/render/Camera.hpp"
@@ -97,7 +98,7 @@ void HeroFeedback::Land(engine::Vec2 at) {
 void HeroFeedback::StartFlash() {
     auto* sprite = Object().GetComponent<engine::SpriteRenderer>();
     if (sprite == nullptr) return;
-    if (!engine::Runtime::Get().prefs().GetInt(kPrefFlashes, 1)) return;
+    if (!settings::Flashes()) return;  // turned off in the settings, for players who need it
     if (flashLeft_ <= 0) colorBeforeFlash_ = sprite->color;
     flashLeft_ = timeFlash;
 }
@@ -117,7 +118,7 @@ void HeroFeedback::UpdateFlash(float dt) {
 }
 
 void HeroFeedback::StartShake() {
-    if (!engine::Runtime::Get().prefs().GetInt(kPrefShake, 1)) return;
+    if (!settings::ScreenShake()) return;
     shakeLeft_ = timeShake;
 }
 

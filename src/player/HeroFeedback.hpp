@@ -39,11 +39,6 @@ public:
     float timeShake = 0.3f;
     float shakeAmount = 0.12f;
 
-    // The preferences that turn flashes and shaking off for players who need it (1 on, 0 off; on
-    // when unset).
-    static constexpr const char* kPrefFlashes = "settingFlashes";
-    static constexpr const char* kPrefShake = "settingShake";
-
 protected:
     void OnBegin() override;
     void OnFrame() override;

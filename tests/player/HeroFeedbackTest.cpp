@@ -3,6 +3,7 @@
 
 #include "HeroFixture.hpp"
 #include "core/PuffEffect.hpp"
+#include "game/GameSettings.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "player/HeroFeedback.hpp"
@@ -73,7 +74,7 @@ TEST_F(HeroFeel, AHitBlinksTheHeroUnlessFlashesAreOffAndHisColourComesBack) {
     const Case cases[] = {{"flashes on by default", -1, true}, {"turned off in the settings", 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        if (c.flashesPref >= 0) rt->prefs().SetInt(HeroFeedback::kPrefFlashes, c.flashesPref);
+        if (c.flashesPref >= 0) settings::SetFlashes(c.flashesPref != 0);
         Build({0, 0}, [this](engine::SceneBuilder& b) { Floor(b); });
         StartPlay();
         rt->Step(5);
@@ -102,7 +103,7 @@ TEST_F(HeroFeel, OnlyAHeavyHitShakesThePictureAndTheCameraItselfNeverMoves) {
                           {"a heavy hit with shaking turned off", 20, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        if (c.shakePref >= 0) rt->prefs().SetInt(HeroFeedback::kPrefShake, c.shakePref);
+        if (c.shakePref >= 0) settings::SetScreenShake(c.shakePref != 0);
         Build({0, 0}, [this](engine::SceneBuilder& b) {
             Floor(b);
             b.Create("Main Camera")->AddComponent<engine::Camera>();
