@@ -22,7 +22,7 @@ still() {  # NAME SCRIPT SECONDS
 still main_menu tests/app/scripts/journey_level1.json 0.5
 still level_selection tests/app/scripts/journey_level1.json 1.0
 still level_hud tests/app/scripts/levels/level_1.json 12
-still finish tests/app/scripts/levels/level_1.json 26
+still finish tests/app/scripts/levels/level_1.json 33
 
 # Level 1 from the first run to the coin ring: 8 s of play, 10 pictures a second.
 n=0
