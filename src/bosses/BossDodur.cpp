@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/BossRolls.hpp"
 #include "bosses/BulletBossDodur.hpp"
 #include "bosses/SilkSpriderBossDodur.hpp"
 #include "core/LayerManager.hpp"
@@ -16,17 +17,8 @@
 
 namespace silkline {
 
-namespace {
-
-float Uniform(float a, float b) {
-    return engine::Runtime::Get().random.Range(std::min(a, b), std::max(a, b));
-}
-
-float Truncate3(float x) {
-    return std::trunc(x * 1000.0f) / 1000.0f;
-}
-
-}  // namespace
+using bossrolls::Truncate3;
+using bossrolls::Uniform;
 
 void BossDodur::OnCreate() {
     BossManager::OnCreate();

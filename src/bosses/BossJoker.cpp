@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bosses/BoomBossJoker.hpp"
+#include "bosses/BossRolls.hpp"
 #include "bosses/BoxBossJoker.hpp"
 #include "bosses/BulletBossJoker.hpp"
 #include "core/ReadOnlyFields.hpp"
@@ -21,20 +22,12 @@ float StepLength() {
     return engine::Runtime::Get().time.fixedDeltaTime;
 }
 
-float Uniform(float a, float b) {
-    return engine::Runtime::Get().random.Range(std::min(a, b), std::max(a, b));
-}
-
-int Whole(int a, int b) {
-    return engine::Runtime::Get().random.Range(a, b);
-}
+}  // namespace
 
 // Targets are kept to three decimals, cut toward zero, so a move's arrival is an exact match.
-float Truncate3(float x) {
-    return std::trunc(x * 1000.0f) / 1000.0f;
-}
-
-}  // namespace
+using bossrolls::Truncate3;
+using bossrolls::Uniform;
+using bossrolls::Whole;
 
 void BossJoker::QueueWaitAction::Clear() {
     listAction.clear();

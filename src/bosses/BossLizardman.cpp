@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/BossRolls.hpp"
 #include "bosses/BullletBossLizardman.hpp"
 #include "core/LayerManager.hpp"
 #include "enemies/BulletTemplateFields.hpp"
@@ -15,21 +16,9 @@
 
 namespace silkline {
 
-namespace {
-
-float Uniform(float a, float b) {
-    return engine::Runtime::Get().random.Range(std::min(a, b), std::max(a, b));
-}
-
-int Whole(int a, int b) {
-    return engine::Runtime::Get().random.Range(a, b);
-}
-
-float Truncate3(float x) {
-    return std::trunc(x * 1000.0f) / 1000.0f;
-}
-
-}  // namespace
+using bossrolls::Truncate3;
+using bossrolls::Uniform;
+using bossrolls::Whole;
 
 void BossLizardman::OnCreate() {
     BossManager::OnCreate();
