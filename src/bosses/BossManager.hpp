@@ -83,6 +83,12 @@ public:
     void StartFight(const BossArena& arena);
     // Whether the arena is held now (camera, exits, theme, bar).
     [[nodiscard]] bool InFight() const { return inFight_; }
+    // On stage and alive but without its arena: the hero died in the fight and the arena let go.
+    // Its trigger arms itself again, so walking back in takes the arena again (without calling the
+    // boss on stage a second time) instead of fighting on with no bar, walls or camera.
+    [[nodiscard]] bool WaitsForArena() const {
+        return !inFight_ && bossState != BossState::Hide && bossState != BossState::Die;
+    }
 
     // Whether a collider entering an arena trigger is the living hero's body during play.
     [[nodiscard]] static bool IsHeroEnteringArena(const engine::Collider& other);

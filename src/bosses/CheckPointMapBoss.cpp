@@ -1,5 +1,7 @@
 #include "bosses/CheckPointMapBoss.hpp"
 
+#include "game/GameManager.hpp"
+
 #include "platform/scene/TypeBuilder.hpp"
 
 namespace silkline {
@@ -9,13 +11,24 @@ void CheckPointMapBoss::OnCreate() {
     boxCollider = Object().GetComponent<engine::BoxCollider>();
 }
 
+void CheckPointMapBoss::OnPhysicsStep() {
+    // Armed again once the hero's death has cost the living boss its arena (see WaitsForArena).
+    engine::BoxCollider* box = boxCollider.Get();
+    const BossManager* boss = bossManager.Get();
+    if (box != nullptr && !box->Enabled() && boss != nullptr && boss->WaitsForArena() &&
+        GameManager::gameStatus == GameStatus::Playing) {
+        box->SetEnabled(true);
+    }
+}
+
 void CheckPointMapBoss::OnOverlapEnter(engine::Collider& other) {
     if (!BossManager::IsHeroEnteringArena(other)) return;
     BossManager* boss = bossManager.Get();
     engine::GameObject* appear = tfPointAppear.Get();
     if (boss == nullptr || appear == nullptr) return;
+    const bool onStage = boss->WaitsForArena();
     boss->StartFight({tfPointCamera, listObjExit});
-    boss->BossAppear(appear->transform.Position().XY());
+    if (!onStage) boss->BossAppear(appear->transform.Position().XY());
     if (engine::BoxCollider* box = boxCollider.Get()) box->SetEnabled(false);
 }
 

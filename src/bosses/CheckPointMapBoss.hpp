@@ -1,7 +1,9 @@
 #pragma once
 // An arena trigger: when the hero's body first walks into its box during play, it calls its boss
-// on stage at tfPointAppear and switches its own box off for good (a checkpoint restart does not
-// arm it again). The arena it hands the boss (tfPointCamera, listObjExit) is optional.
+// on stage at tfPointAppear and switches its own box off (a checkpoint restart does not arm it
+// again). Only when the hero's death has cost the living boss its arena does it arm itself, so
+// that walking back in takes the arena again. The arena it hands the boss (tfPointCamera,
+// listObjExit) is optional.
 
 #include <vector>
 
@@ -26,6 +28,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnPhysicsStep() override;
     void OnOverlapEnter(engine::Collider& other) override;
 };
 

@@ -1,5 +1,7 @@
 #include "bosses/CheckPointMapBossOctorpus.hpp"
 
+#include "game/GameManager.hpp"
+
 #include "platform/render/Guides.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 
@@ -15,13 +17,24 @@ void CheckPointMapBossOctorpus::OnCreate() {
     }
 }
 
+void CheckPointMapBossOctorpus::OnPhysicsStep() {
+    // Armed again once the hero's death has cost the living boss its arena (see WaitsForArena).
+    engine::BoxCollider* box = boxCollider.Get();
+    const BossManager* boss = bossManager.Get();
+    if (box != nullptr && !box->Enabled() && boss != nullptr && boss->WaitsForArena() &&
+        GameManager::gameStatus == GameStatus::Playing) {
+        box->SetEnabled(true);
+    }
+}
+
 void CheckPointMapBossOctorpus::OnOverlapEnter(engine::Collider& other) {
     if (!BossManager::IsHeroEnteringArena(other)) return;
     BossManager* boss = bossManager.Get();
     engine::GameObject* appear = pointLocalAppear.Get();
     if (boss == nullptr || appear == nullptr) return;
+    const bool onStage = boss->WaitsForArena();
     boss->StartFight({tfPointCamera, listObjExit});
-    boss->BossDe_VevederAppear(appear->transform.Position().XY(), listPointAttackHandRobot);
+    if (!onStage) boss->BossDe_VevederAppear(appear->transform.Position().XY(), listPointAttackHandRobot);
     if (engine::BoxCollider* box = boxCollider.Get()) box->SetEnabled(false);
 }
 

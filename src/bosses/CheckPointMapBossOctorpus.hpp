@@ -29,6 +29,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnPhysicsStep() override;
     void OnOverlapEnter(engine::Collider& other) override;
     void OnDrawGuides() override;
 };

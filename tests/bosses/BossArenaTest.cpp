@@ -94,6 +94,41 @@ TEST_F(BossArena, AHeroDeathLetsTheArenaGoButTheBossKeepsItsStateAndTheTriggerSt
     EXPECT_FLOAT_EQ(joker->hP, 70);
 }
 
+TEST_F(BossArena, WalkingBackAfterADeathRetakesTheArenaOfALivingBossWithoutCallingItAgain) {
+    BuildBossArena();
+    StartPlay();
+    PlaceLizardman();
+    CheckPointMapBoss* trigger = BossTrigger(lizardman);
+    HeroTo(kTriggerX);
+    ASSERT_TRUE(lizardman->InFight());
+    ASSERT_TRUE(FramesUntil([&] { return lizardman->bossState != State::Appear; }, 3));
+    Silk(*lizardman, 30);
+
+    PlayerManager::eventPlayerDie.Raise();
+    EXPECT_FALSE(lizardman->InFight());
+    EXPECT_FALSE(bar->isShown);
+    StartPlay();  // the restart at the checkpoint before the arena
+    HeroTo(-3);
+    // Armed again for the living boss: entering takes the arena back, bar and walls included, and
+    // the boss fights on from where it is, with the hit points it had left.
+    EXPECT_TRUE(trigger->boxCollider->Enabled());
+    const float hp = lizardman->HitPoints();
+    HeroTo(kTriggerX);
+    EXPECT_TRUE(lizardman->InFight());
+    EXPECT_TRUE(bar->isShown);
+    EXPECT_TRUE(exitLeft->ActiveSelf());
+    EXPECT_NE(lizardman->bossState, State::Appear);
+    EXPECT_FLOAT_EQ(lizardman->HitPoints(), hp);
+    EXPECT_FALSE(trigger->boxCollider->Enabled());
+
+    // A beaten boss leaves its trigger spent.
+    Silk(*lizardman, lizardman->HitPoints());
+    PlayerManager::eventPlayerDie.Raise();
+    StartPlay();
+    HeroTo(-3);
+    EXPECT_FALSE(trigger->boxCollider->Enabled());
+}
+
 TEST_F(BossArena, OnlyTheSilkHurtsAndAHitOfExactlyWhatIsLeftKillsPayingTheRewardOnce) {
     BuildBossArena();
     StartPlay();
