@@ -107,6 +107,30 @@ TEST_F(DunesWarden, TheWheelRollsTheWayTheWardenFacesAndBurstsAtItsEnd) {
     }
 }
 
+TEST_F(DunesWarden, LeftToItselfItStompsAndThrowsInTurnAndEachAttackEndsBackInIdle) {
+    Enter();
+    HeroTo(16);
+    sand->limitTimeAttack = {0.3f, 0.5f};
+    sand->timeAttack = 0;
+    bool sawSeen = false;
+    bool wheelSeen = false;
+    bool faced = false;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            for (engine::GameObject* o : sand->Hazards()) {
+                sawSeen = sawSeen || o->GetComponent<TrapSandSaw>() != nullptr;
+                wheelSeen = wheelSeen || o->GetComponent<TrapCircleSand>() != nullptr;
+            }
+            faced = faced || sand->GetTransform().LocalEulerAngles().y == 180;
+            return sawSeen && wheelSeen;
+        },
+        20))
+        << "its animations end both attacks and leave their hazards";
+    EXPECT_TRUE(faced) << "it turns to the hero on its right";
+    sand->limitTimeAttack = {1000, 1000};
+    ASSERT_TRUE(FramesUntil([&] { return sand->bossState == State::Idle; }, 2));
+}
+
 TEST_F(DunesWarden, AnAttackEndingAfterTheWardenLeftSpawnsNothingButClearsItsFlag) {
     Enter();
     auto* animator = sand->Object().GetComponent<engine::Animator>();
