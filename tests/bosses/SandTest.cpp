@@ -131,6 +131,17 @@ TEST_F(DunesWarden, LeftToItselfItStompsAndThrowsInTurnAndEachAttackEndsBackInId
     ASSERT_TRUE(FramesUntil([&] { return sand->bossState == State::Idle; }, 2));
 }
 
+TEST_F(DunesWarden, AWheelRunningIntoTheHeroHurtsAndPushesHimAlongItsWay) {
+    Enter();
+    HeroTo(6);
+    const float hp = hero.property->hpCurrent;
+    sand->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    Throw();
+    ASSERT_TRUE(FramesUntil([&] { return hero.property->hpCurrent < hp; }, 3));
+    EXPECT_FLOAT_EQ(hero.property->hpCurrent, hp - sand->damageCircleSand);
+    EXPECT_LT(hero.body->velocity.x, 0) << "pushed away from the wheel, to the left";
+}
+
 TEST_F(DunesWarden, AnAttackEndingAfterTheWardenLeftSpawnsNothingButClearsItsFlag) {
     Enter();
     auto* animator = sand->Object().GetComponent<engine::Animator>();
