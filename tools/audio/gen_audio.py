@@ -432,6 +432,27 @@ def make_boss_sounds():
       peak=0.55)
 
 
+def make_sand_sounds():
+    """The Dunes' sand warden: its stomp, its wheel, its hurt, its death and the glancing hit."""
+    S = lambda name, data, **kw: write_wav(os.path.join(SOUNDS, name + ".wav"), data, **kw)
+
+    # A heavy stone foot on sand: a dull thud and a hiss of grains.
+    S("sand_stomp", mix(sweep(0.25, 90, 40, math.sin, decay(12), 1.0),
+                        noise(0.35, 61, decay(9), smooth=0.8, vol=0.5)), peak=0.7)
+    # A wheel of packed sand flung out: a rough rolling rumble rising.
+    S("sand_wheel", mix(sweep(0.4, 70, 140, soft_square, lambda t, d: math.sin(math.pi * t / d), 0.4),
+                        noise(0.4, 62, lambda t, d: math.sin(math.pi * t / d), smooth=0.6, vol=0.5)), peak=0.6)
+    # Hurt: a grinding groan of stone.
+    S("sand_hurt", mix(sweep(0.3, 160, 110, lambda p: soft_square(p + 0.8 * math.sin(7 * p)), decay(8), 0.6),
+                       noise(0.2, 63, decay(14), smooth=0.4, vol=0.3)), peak=0.6)
+    # Defeated: the heap slumps with a long pouring hiss.
+    S("sand_die", mix(sweep(1.2, 180, 45, soft_square, lambda t, d: (1 - t / d) * min(1, t / 0.01), 0.6),
+                      noise(1.2, 64, lambda t, d: 0.6 * (1 - t / d), smooth=0.7, vol=0.5)), peak=0.7)
+    # A hit that glances off the crust: a short stony clink.
+    S("sand_glance", mix(sweep(0.12, 2200, 1600, triangle, decay(30), 0.5),
+                         noise(0.05, 65, decay(60), smooth=0.2, vol=0.3)), peak=0.5)
+
+
 # ---------------------------------------------------------------- music
 
 def arpeggiate(tr, start, beats, beat, names, voice, vol, step=0.5, pattern=(0, 1, 2, 1)):
@@ -881,3 +902,4 @@ if __name__ == "__main__":
     make_trap_sounds()
     make_trap_music()
     make_boss_music()
+    make_sand_sounds()
