@@ -461,7 +461,9 @@ def main():
         def script():
             if not os.path.isfile(args.desktop):
                 raise Failure(f"{args.desktop} is missing: build the test preset first")
-            page.open(base + "?data=kept&script=" + urllib.request.quote(args.script))
+            # A first visit, as the desktop's run on a fresh folder: the lessons the earlier steps saw
+            # must show again. What the run saves stays for the reload check.
+            page.open(base + "?data=new&script=" + urllib.request.quote(args.script))
             line = page.wait_console("SILKLINE-REPORT ", 600, "the scripted run")
             report = json.loads(line[len("SILKLINE-REPORT "):])
             # The run is drawn as it plays: its last frame is the level's result screen.

@@ -53,10 +53,13 @@ var Module = (function () {
     }
   }
 
-  // ?data=kept plays a script on the saved game kept in this browser instead of a fresh one.
+  // ?data=kept plays a script on the saved game kept in this browser instead of a fresh one;
+  // ?data=new empties that saved game first, so the run starts as a first visit (no lesson seen,
+  // no progress) and what it saves is kept for the next visit.
   const data = params.get('data');
-  if (data !== null && data !== 'kept') problem = '?data takes only "kept"';
-  const keptData = data === 'kept';
+  if (data !== null && data !== 'kept' && data !== 'new') problem = '?data takes only "kept" or "new"';
+  const keptData = data === 'kept' || data === 'new';
+  const newData = data === 'new';
 
   // One copy to IndexedDB at a time; a write during a copy asks for one more after it, so the
   // last write is always kept.
@@ -117,7 +120,22 @@ var Module = (function () {
   });
 
   // The run is drawn on the canvas as it plays; the game says when it is over.
+  // Removes everything in a folder of the page's file system, the folder itself kept.
+  function emptyFolder(path) {
+    for (const name of FS.readdir(path)) {
+      if (name === '.' || name === '..') continue;
+      const entry = path + '/' + name;
+      if (FS.isDir(FS.stat(entry).mode)) {
+        emptyFolder(entry);
+        FS.rmdir(entry);
+      } else {
+        FS.unlink(entry);
+      }
+    }
+  }
+
   function runScript() {
+    if (newData) emptyFolder(userFolder);
     const run = ['--headless', '--script', scriptFile, '--report', reportFile];
     if (keptData) run.push('--data-dir', userFolder);
     show('');
