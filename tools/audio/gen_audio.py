@@ -453,6 +453,41 @@ def make_sand_sounds():
                          noise(0.05, 65, decay(60), smooth=0.2, vol=0.3)), peak=0.5)
 
 
+def dunes_theme():
+    # The Dunes: 108 bpm in D with a raised third over a flat second, a plucked string turning on
+    # a drone, hand drums in a loping pattern and a high reed tune that wavers like heat.
+    beat = 60 / 108
+    tr = Track(32 * beat, loop=True)
+    rng = random.Random(909)
+    prog = [(["D3", "F#3", "A3"], "D2"), (["Eb3", "G3", "Bb3"], "Eb2"), (["D3", "F#3", "A3"], "D2"),
+            (["C3", "Eb3", "G3"], "C2")] * 2
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 4 * beat
+        tr.note(t0, 4 * beat * 0.95, hz("D2"), "pad", 0.06)
+        tr.chord(t0, 4 * beat * 0.9, ch, "pad", 0.035)
+        for pos in (0, 1.5, 2.5):
+            tr.note(t0 + pos * beat, beat * 0.4, hz(root), "bass", 0.2)
+        arpeggiate(tr, t0, 4, beat, [n[:-1] + str(int(n[-1]) + 1) for n in ch], "pluck", 0.07, step=0.5,
+                   pattern=(0, 2, 1, 2, 0, 1, 2, 1))
+        for pos, f, v in ((0, 110, 0.3), (1.5, 150, 0.2), (2, 110, 0.25), (3, 150, 0.18), (3.5, 180, 0.15)):
+            tr.tom(t0 + pos * beat, f, v)
+        for b in range(4):
+            tr.hat(t0 + b * beat + beat / 2, rng, 0.04)
+    melody = [
+        (0, 1.5, "A5"), (1.5, 0.5, "Bb5"), (2, 1, "A5"), (3, 1, "F#5"), (4, 2, "G5"), (6, 1, "F#5"), (7, 1, "Eb5"),
+        (8, 3, "D5"), (11, 1, "F#5"), (12, 1, "A5"), (13, 1, "C6"), (14, 2, "Bb5"),
+        (16, 1.5, "A5"), (17.5, 0.5, "G5"), (18, 1, "F#5"), (19, 1, "G5"), (20, 2, "A5"), (22, 1, "Bb5"),
+        (23, 1, "A5"), (24, 2, "G5"), (26, 1, "Eb5"), (27, 1, "F#5"), (28, 4, "D5"),
+    ]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat * 0.9, hz(nm), "lead", 0.09)
+    return tr
+
+
+def make_dunes_music():
+    write_wav(os.path.join(MUSIC, "level_9.wav"), dunes_theme().buf, peak=0.7, loop=True)
+
+
 # ---------------------------------------------------------------- music
 
 def arpeggiate(tr, start, beats, beat, names, voice, vol, step=0.5, pattern=(0, 1, 2, 1)):
@@ -903,3 +938,4 @@ if __name__ == "__main__":
     make_trap_music()
     make_boss_music()
     make_sand_sounds()
+    make_dunes_music()

@@ -174,6 +174,99 @@ def swamp():
     write("Level 6", "level_6.json", ev, t + 0.3, 6.0)
 
 
+def dunes_state(s):
+    """The hero, the warden and the saws still gliding or standing up, from a Dunes snapshot."""
+    o = s["objects"]
+    rig, ch = o["/Player"]["position"], o["/Player/Character"]["position"]
+    hero = (rig[0] + ch[0], rig[1] + ch[1])
+    pm = o["/Player"]["components"]["PlayerManager"]["playerState"]
+    boss, saws = None, []
+    for v in o.values():
+        c = v.get("components", {})
+        if "BossSand" in c:
+            boss = dict(active=v["active"], pos=tuple(v["position"][:2]), state=c["BossSand"]["bossState"],
+                        hp=c["BossSand"]["Hp"])
+        if "TrapSandSaw" in c and v["active"]:
+            saw = c["TrapSandSaw"]
+            saws.append(saw["localTarget"][0] if saw["isMove"] else v["position"][0])
+    return hero, pm, boss, saws
+
+
+def dunes_run(events, t, seed):
+    script = {"format": "silkline-script/1", "scene": "Level 9", "seed": seed, "duration": round(t + 0.02, 3),
+              "watch": ["PlayerManager", "BossSand", "TrapSandSaw", "GameLevelManager", "GameResultGameFinish"],
+              "events": sorted(events, key=lambda e: e["t"]) + [{"t": round(t, 3), "type": "snapshot", "label": "now"}]}
+    path, report = os.path.join(WORK, "dunes.json"), os.path.join(WORK, "dunes.report.json")
+    with open(path, "w") as f:
+        json.dump(script, f)
+    subprocess.run([BIN, "--headless", "--script", path, "--report", report], check=True)
+    with open(report) as f:
+        return [x for x in json.load(f)["snapshots"] if x["label"] == "now"][-1]
+
+
+def warden_fight(events, t, seed):
+    """Stand beyond the reach of its wheels, swipe at it, and step between two spots a saw's width
+    apart whenever a saw is on its way to the one the hero stands on."""
+    while t < 140:
+        hero, pm, boss, saws = dunes_state(dunes_run(events, t, seed))
+        if boss["state"] == "Die":
+            return t
+        if pm in ("HangSilk", "Jump", "JumpRun", "Died"):
+            t += 0.1
+            continue
+        if not (boss["active"] and boss["state"] in ("Idle", "Attack")):
+            if boss["active"]:
+                t += 0.2
+            else:
+                key(events, t, "Right", 0.3)  # on to the next trigger
+                t += 0.4
+            continue
+        bx, by = boss["pos"]
+        side = -1 if hero[0] < bx else 1
+        spots = [bx + side * 8.7, bx + side * 10.5]
+        near = min(spots, key=lambda x: abs(x - hero[0]))
+        threatened = [x for x in spots if any(abs(x - s) < 1.3 for s in saws)]
+        goal = near
+        if near in threatened:
+            goal = spots[1] if near == spots[0] else spots[0]
+            if goal in threatened:
+                goal = near  # both under way: stay put and take it
+        dx = goal - hero[0]
+        if abs(dx) > 0.25:
+            key(events, t, "Right" if dx > 0 else "Left", abs(dx) / 6.0)
+            t += abs(dx) / 6.0 + 0.05
+            continue
+        swipe(events, t, (bx - hero[0], by - hero[1] + 0.1))
+        t += 0.45
+    raise SystemExit("the warden outlasted the run")
+
+
+def dunes(seeds=(7,)):
+    for seed in seeds:
+        ev = []
+        key(ev, 2.2, "Right", 0.6)
+        swipe(ev, 3.1, (1, -0.08))  # the thornback takes two silk shots
+        swipe(ev, 3.6, (1, -0.08))
+        key(ev, 4.2, "Right", 2.12)
+        swipe(ev, 6.35, (1, 1))  # the silk to the arch over the spiked pit
+        key(ev, 6.7, "Right", 1.6)
+        swipe(ev, 8.5, (4.7, 5.6))  # up to the ledge over the mesa's face
+        key(ev, 9.1, "Right", 1.0)
+        swipe(ev, 10.6, (8, -0.55))  # the spitpod on the mesa
+        swipe(ev, 11.1, (8, -0.55))
+        key(ev, 11.7, "Right", 3.3)
+        swipe(ev, 15.4, (4, -0.6))  # the snapper before the arena
+        key(ev, 15.9, "Right", 3.1)
+        t = warden_fight(ev, 19.1, seed)
+        print("seed", seed, "warden beaten at", round(t, 2))
+        if seed == 7:
+            write("Level 9", "level_9.json", ev, t + 0.3, 4.0)
+
+
 if __name__ == "__main__":
-    carnival()
-    swamp()
+    FIGHTS = {"carnival": carnival, "swamp": swamp, "dunes": dunes}
+    for name in [a for a in sys.argv[2:] if not a.isdigit()] or list(FIGHTS):
+        if name == "dunes" and any(a.isdigit() for a in sys.argv[2:]):
+            dunes([int(a) for a in sys.argv[2:] if a.isdigit()])  # try the fight under other seeds
+        else:
+            FIGHTS[name]()
