@@ -488,6 +488,33 @@ def make_dunes_music():
     write_wav(os.path.join(MUSIC, "level_9.wav"), dunes_theme().buf, peak=0.7, loop=True)
 
 
+def make_goblin_sounds():
+    """The Rooftops' chimney imp: its puffs in and out, its throw, its hurt and its death."""
+    S = lambda name, data, **kw: write_wav(os.path.join(SOUNDS, name + ".wav"), data, **kw)
+
+    # Popping out of a chimney: a soft whump of soot and a rising cheeky chirp.
+    S("goblin_poof_in", mix(noise(0.35, 71, lambda t, d: min(1, t / 0.02) * (1 - t / d) ** 2, smooth=0.85, vol=0.8),
+                            sweep(0.18, 90, 60, math.sin, decay(14), 0.6),
+                            [0.0] * int(0.12 * RATE) + sweep(0.16, 700, 1500, triangle, decay(10), 0.3)), peak=0.6)
+    # Vanishing: the puff again, falling, with a little snicker going down.
+    S("goblin_poof_out", mix(noise(0.4, 72, lambda t, d: min(1, t / 0.01) * (1 - t / d) ** 1.5, smooth=0.8, vol=0.8),
+                             sweep(0.25, 1200, 400, triangle, lambda t, d: (1 - t / d) * (0.6 + 0.4 * math.sin(TAU * 18 * t)),
+                                   0.25)), peak=0.55)
+    # A roof tile flung: a quick whoosh with a grunt under it.
+    S("goblin_throw", mix(noise(0.22, 73, lambda t, d: math.sin(math.pi * t / d), smooth=0.3, vol=0.6),
+                          sweep(0.1, 260, 180, soft_square, decay(20), 0.35)), peak=0.55)
+    # Hurt: a squeaky yelp that cracks.
+    S("goblin_hurt", sweep(0.22, 900, 520, lambda p: soft_square(p + 0.6 * math.sin(3 * p)), decay(9), 0.5), peak=0.6)
+    # Defeated: a long wailing slide, then the clatter of its chimney pot.
+    pot = Track(0.5)
+    pot.note(0.0, 0.05, hz("F5"), "bell", 0.3)
+    pot.note(0.12, 0.05, hz("C5"), "bell", 0.25)
+    S("goblin_die", mix(sweep(1.0, 800, 150, lambda p: math.sin(p + 0.8 * math.sin(p / 2)),
+                              lambda t, d: (1 - t / d) * min(1, t / 0.02) * (0.8 + 0.2 * math.sin(TAU * 7 * t)), 0.5),
+                        [0.0] * int(0.95 * RATE) + pot.buf,
+                        [0.0] * int(0.95 * RATE) + noise(0.3, 74, decay(14), smooth=0.2, vol=0.5)), peak=0.65)
+
+
 # ---------------------------------------------------------------- music
 
 def arpeggiate(tr, start, beats, beat, names, voice, vol, step=0.5, pattern=(0, 1, 2, 1)):
@@ -929,6 +956,49 @@ def make_trap_music():
     write_wav(os.path.join(MUSIC, "level_3.wav"), quarry_theme().buf, peak=0.7, loop=True)
 
 
+def level10_theme():
+    # The Rooftops at night: 132 bpm in B minor, a sneaking pizzicato bass, brushed hats over
+    # chimney-pot toms and a sly lead that tiptoes up and darts back down.
+    beat = 60 / 132
+    tr = Track(32 * beat, loop=True)
+    rng = random.Random(1010)
+    prog = [(["B2", "D3", "F#3"], "B1"), (["G2", "B2", "D3"], "G1"), (["E2", "G2", "B2"], "E1"),
+            (["F#2", "A#2", "C#3"], "F#1")] * 2
+    for bar, (ch, root) in enumerate(prog):
+        t0 = bar * 4 * beat
+        tr.chord(t0, 4 * beat * 0.9, ch, "pad", 0.05)
+        for pos, octv in ((0, 0), (1, 1), (1.5, 0), (2.5, 1), (3, 0), (3.5, 1)):
+            nm = root[:-1] + str(int(root[-1]) + octv)
+            tr.note(t0 + pos * beat, beat * 0.3, hz(nm), "bass", 0.2)
+        arpeggiate(tr, t0, 4, beat, [n[:-1] + str(int(n[-1]) + 2) for n in ch], "pluck", 0.04, step=0.5,
+                   pattern=(0, 1, 2, 1))
+        for b in range(4):
+            tr.kick(t0 + b * beat, 0.32 if b % 2 == 0 else 0.18)
+            tr.hat(t0 + b * beat + beat / 2, rng, 0.06, length=0.08)
+            if b == 3:
+                tr.snare(t0 + b * beat, rng, 0.1)
+        tr.tom(t0 + 3.5 * beat, 180 if bar % 2 else 140, 0.18)
+    melody = [
+        (0, 0.5, "F#4"), (0.5, 0.5, "B4"), (1, 1, "D5"), (2, 0.5, "C#5"), (2.5, 0.5, "B4"), (3, 1, "F#4"),
+        (4, 0.5, "G4"), (4.5, 0.5, "B4"), (5, 1, "E5"), (6, 2, "D5"),
+        (8, 0.5, "E4"), (8.5, 0.5, "G4"), (9, 1, "B4"), (10, 0.5, "A4"), (10.5, 0.5, "G4"), (11, 1, "E4"),
+        (12, 1, "F#4"), (13, 1, "A#4"), (14, 2, "C#5"),
+        (16, 0.5, "B4"), (16.5, 0.5, "D5"), (17, 1, "F#5"), (18, 0.5, "E5"), (18.5, 0.5, "D5"), (19, 1, "B4"),
+        (20, 0.5, "D5"), (20.5, 0.5, "E5"), (21, 1, "G5"), (22, 2, "F#5"),
+        (24, 1, "E5"), (25, 0.5, "D5"), (25.5, 0.5, "B4"), (26, 1, "G4"), (27, 1, "E5"),
+        (28, 1, "C#5"), (29, 1, "A#4"), (30, 1, "F#4"), (31, 1, "B3"),
+    ]
+    for b, d, nm in melody:
+        tr.note(b * beat, d * beat * 0.85, hz(nm), "lead", 0.1)
+    for bar in range(0, 8, 2):
+        tr.note(bar * 4 * beat + 3 * beat, 0.15, hz("F#6"), "bell", 0.04)
+    return tr
+
+
+def make_rooftops_music():
+    write_wav(os.path.join(MUSIC, "level_10.wav"), level10_theme().buf, peak=0.7, loop=True)
+
+
 if __name__ == "__main__":
     make_sounds()
     make_rescue_sounds()
@@ -939,3 +1009,5 @@ if __name__ == "__main__":
     make_boss_music()
     make_sand_sounds()
     make_dunes_music()
+    make_goblin_sounds()
+    make_rooftops_music()

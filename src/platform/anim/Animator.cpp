@@ -19,6 +19,8 @@ SILKLINE_COMPONENT(Animator) {
     SILKLINE_FIELD(speed);
     SILKLINE_METHOD(Reset);
     SILKLINE_METHOD(SetTrigger);
+    // An animation may clear the parameter that started it, so the next request starts it again.
+    SILKLINE_METHOD(ResetTrigger);
 }
 
 namespace {

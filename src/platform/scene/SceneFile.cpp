@@ -291,6 +291,7 @@ GameObject* LoadTemplateFile(Runtime& runtime, const std::string& assetPath,
     }
     if (parsed && JsonReader(assetPath, found).CheckFormat(*parsed, kSceneFormat)) {
         FileBuild build(runtime, assetPath, found);
+        build.isTemplateFile = true;
         for (const auto& [key, value] : parsed->items()) {
             if (key == "format") continue;
             if (key != "objects") {

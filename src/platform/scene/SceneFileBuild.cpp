@@ -561,6 +561,7 @@ void FileBuild::CheckComponents() {
                 if (check == nullptr || c->IsDestroyed()) continue;
                 std::vector<LoadProblem> problems;
                 check->CheckLoaded(problems);
+                if (!isTemplateFile) check->CheckLoadedInScene(allRoots_, problems);
                 // A problem of the component as a whole names the component alone.
                 const std::string at = o.Path() + "/" + ComponentLabel(o, *c);
                 for (const LoadProblem& p : problems)

@@ -55,6 +55,8 @@ public:
 
     // Objects built so far, template copies included.
     std::size_t objectCount = 0;
+    // A template file holds one piece alone: checks that need the whole scene are not asked.
+    bool isTemplateFile = false;
     Runtime& runtime;
     std::string label;
     std::vector<std::string>& errors;
