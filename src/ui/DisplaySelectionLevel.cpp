@@ -20,11 +20,12 @@ namespace silkline {
 
 namespace {
 
-// The made buttons keep the spacing of the hand-placed ones they replace: two
-// levels stand at -150 and 150, ten pixels above the container's centre.
-constexpr float kButtonStepX = 300;
-constexpr float kButtonStepY = 240;
-constexpr float kButtonRowY = 10;
+// Ten levels fit in two rows of five between the title and the ad banner, each
+// button 200 wide with 40 between them; the rows sit a little below the centre so
+// the top row clears the title.
+constexpr float kButtonStepX = 240;
+constexpr float kButtonStepY = 230;
+constexpr float kButtonRowY = -20;
 
 }  // namespace
 

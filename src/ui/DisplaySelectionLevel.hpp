@@ -58,7 +58,7 @@ public:
     // numberLevelInRow centred on the container, the first row on top.
     [[nodiscard]] static engine::Vec2 PlaceOfLevelButton(std::size_t k, std::size_t count);
 
-    static constexpr std::size_t numberLevelInRow = 4;
+    static constexpr std::size_t numberLevelInRow = 5;
 
 protected:
     void OnCreate() override;

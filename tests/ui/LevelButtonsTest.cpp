@@ -34,7 +34,7 @@ TEST_F(ShippedMenu, ALevelListedInTheProjectGetsItsOwnButtonAndPlays) {
     auto* selection = rt->FindObjectOfType<DisplaySelectionLevel>(true);
     ASSERT_NE(selection, nullptr);
     ASSERT_EQ(selection->listLevelProperty.size(), 3u);
-    const float xs[] = {-300, 0, 300};
+    const float xs[] = {-240, 0, 240};
     for (std::size_t k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
         const std::string number = std::to_string(k);
@@ -45,7 +45,7 @@ TEST_F(ShippedMenu, ALevelListedInTheProjectGetsItsOwnButtonAndPlays) {
         EXPECT_EQ(button, object->GetComponent<ScenesLevelProperty>());
         EXPECT_EQ(button->nameLevel, "Level " + number);
         EXPECT_EQ(object->FindChild("Number")->GetComponent<engine::UIText>()->text, number);
-        EXPECT_EQ(object->GetComponent<engine::UIRect>()->position, (engine::Vec2{xs[k - 1], 10}));
+        EXPECT_EQ(object->GetComponent<engine::UIRect>()->position, (engine::Vec2{xs[k - 1], -20}));
         // Each copy's pictures are its own, not the template's or a neighbour's.
         EXPECT_EQ(&button->imageLevelLock->Object(), object->FindChild("Lock"));
         EXPECT_EQ(button->objShowTwoStar.Get(), object->FindChild("TwoStar"));
@@ -95,16 +95,16 @@ TEST_F(ShippedMenu, AHintForASceneThatIsNoLevelIsNamedInTheLog) {
     EXPECT_EQ(hintLines, 1);
 }
 
-TEST(LevelButtonPlaces, RowsOfFourCentredWithTheShortRowCentredOnItsOwn) {
+TEST(LevelButtonPlaces, RowsOfFiveCentredWithTheShortRowCentredOnItsOwn) {
     struct Case {
         std::size_t k;
         std::size_t count;
         engine::Vec2 place;
     };
     const Case cases[] = {
-        {1, 1, {0, 10}},    {1, 2, {-150, 10}},  {2, 2, {150, 10}},   {2, 3, {0, 10}},
-        {1, 4, {-450, 10}}, {4, 4, {450, 10}},   {1, 5, {-450, 130}}, {4, 5, {450, 130}},
-        {5, 5, {0, -110}},  {7, 7, {300, -110}}, {9, 9, {0, -230}},
+        {1, 1, {0, -20}},    {1, 2, {-120, -20}}, {2, 2, {120, -20}},    {2, 3, {0, -20}},
+        {1, 5, {-480, -20}}, {5, 5, {480, -20}},  {1, 6, {-480, 95}},    {5, 6, {480, 95}},
+        {6, 6, {0, -135}},   {8, 8, {240, -135}}, {10, 10, {480, -135}}, {11, 11, {0, -250}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DisplaySelectionLevel::PlaceOfLevelButton(c.k, c.count), c.place)

@@ -211,17 +211,22 @@ def canvas_to_page(x, y):
 
 def first_level_button(repo):
     """Where the level selection puts Level 1's button on the canvas: the rows of
-    DisplaySelectionLevel::numberLevelInRow, 300 apart, centred 10 above the middle."""
+    DisplaySelectionLevel::numberLevelInRow, kButtonStepX apart and kButtonStepY between rows,
+    centred kButtonRowY above the middle."""
     with open(os.path.join(repo, "assets", "project.json")) as f:
         levels = len(json.load(f)["scenes"]) - 1
     with open(os.path.join(repo, "src", "ui", "DisplaySelectionLevel.hpp")) as f:
         found = re.search(r"numberLevelInRow\s*=\s*(\d+)", f.read())
-    if levels < 1 or found is None:
+    with open(os.path.join(repo, "src", "ui", "DisplaySelectionLevel.cpp")) as f:
+        source = f.read()
+    steps = {name: re.search(name + r"\s*=\s*(-?[\d.]+)", source) for name in ("kButtonStepX", "kButtonStepY", "kButtonRowY")}
+    if levels < 1 or found is None or None in steps.values():
         raise Failure("cannot tell where the level selection puts Level 1")
+    step_x, step_y, row_y = (float(steps[n].group(1)) for n in ("kButtonStepX", "kButtonStepY", "kButtonRowY"))
     per_row = int(found.group(1))
     in_row = min(levels, per_row)
     rows = (levels + per_row - 1) // per_row
-    return REFERENCE[0] / 2 - (in_row - 1) / 2 * 300, REFERENCE[1] / 2 + 10 + (rows - 1) / 2 * 240
+    return REFERENCE[0] / 2 - (in_row - 1) / 2 * step_x, REFERENCE[1] / 2 + row_y + (rows - 1) / 2 * step_y
 
 
 class Chromium:
