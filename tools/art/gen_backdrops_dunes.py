@@ -38,6 +38,14 @@ def sand_wisps():
     return svg("\n".join(body))
 
 
+def dune(pts, fill, outline, width):
+    """A dune filled down to the bottom, its outline drawn along the crest only: an outline round
+    the whole shape would draw its sides too, a line at the picture's edge where it repeats."""
+    d = "M" + " L".join("%d,%.1f" % (x, y) for x, y in pts)
+    return ridge_path(pts, fill) + '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linejoin="round"/>' % (
+        d, outline, width)
+
+
 def crest_light(pts, colour, width, drop):
     """The sunlit lip of a dune: a soft band just under its crest line."""
     d = "M" + " L".join("%d,%.1f" % (x, y + drop) for x, y in pts)
@@ -66,11 +74,11 @@ def dunes_far():
         w, h = rng.uniform(150, 230), rng.uniform(90, 140)
         body.append(wrapped(x, w, lambda cx, w=w, h=h: butte(cx, ridge_y(back, cx) + 30, w, h)))
     defs = vgrad("far", [(0, "#ecd0b4"), (1, "#dfbb98")])
-    body.append(ridge_path(back, "url(#far)", ' stroke="#c79d7e" stroke-width="3"'))
+    body.append(dune(back, "url(#far)", "#c79d7e", 3))
     body.append(crest_light(back, "#f6e2c8", 10, 7))
     front = ridge(545, [(22, 3, 1.1), (10, 7, 0.2), (4, 13, 2.0)])
     defs += vgrad("mid", [(0, "#dcae88"), (1, "#cc9870")])
-    body.append(ridge_path(front, "url(#mid)", ' stroke="#b88460" stroke-width="3"'))
+    body.append(dune(front, "url(#mid)", "#b88460", 3))
     body.append(crest_light(front, "#ecc8a2", 12, 8))
     return svg("\n".join(body), defs)
 
@@ -116,7 +124,7 @@ def dunes_near():
     for x in (150, 700, 1080):
         h, lean = rng.uniform(80, 120), rng.uniform(-6, 6)
         body.append(wrapped(x, 70, lambda cx, h=h, lean=lean: pillar(cx, ridge_y(crest, cx) + 22, h, lean)))
-    body.append(ridge_path(crest, "url(#near)", ' stroke="%s" stroke-width="4"' % OUTLINE))
+    body.append(dune(crest, "url(#near)", OUTLINE, 4))
     body.append(crest_light(crest, "#dea27a", 12, 8))
     for i in range(14):  # ripples the wind drew across the near face
         x, y = rng.uniform(0, W), rng.uniform(630, 705)

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Plays the boss levels' fights the way a player would and writes their finishing runs,
-tests/app/scripts/levels/level_5.json and level_6.json. A fight depends on the run's random numbers
-(the bosses' decisions, and anything else in the level that draws from them, such as drifting
-clouds), so a change to a boss level or to what its objects draw makes the committed run miss:
+tests/app/scripts/levels/level_5.json, level_6.json and level_9.json. A fight depends on the run's
+random numbers (the bosses' decisions, and anything else in the level that draws from them, such as
+drifting clouds), so a change to a boss level or to what its objects draw makes the committed run miss:
 play it again with this tool and commit the new run.
 
 It replays the run so far headless at every decision, reads where the hero and the boss are from
 the report, and adds the next touches: walk into reach, swipe the silk at the boss, step or hop
 aside from what it throws. Only keys, swipes and button presses go into the run.
 
-    python3 tools/levels/boss_runs.py [build/test/silkline]
+    python3 tools/levels/boss_runs.py [build/test/silkline [carnival|swamp|dunes ...]]
+    python3 tools/levels/boss_runs.py build/test/silkline dunes 11 23 42
+
+The second form plays the Dunes fight under other seeds to see that it holds, and writes nothing.
 """
 import json
 import math
@@ -260,7 +263,7 @@ def dunes(seeds=(7,)):
         t = warden_fight(ev, 19.1, seed)
         print("seed", seed, "warden beaten at", round(t, 2))
         if seed == 7:
-            write("Level 9", "level_9.json", ev, t + 0.3, 4.0)
+            write("Level 9", "level_9.json", ev, t + 0.3, 5.0)
 
 
 if __name__ == "__main__":
