@@ -245,26 +245,44 @@ def warden_fight(events, t, seed):
 
 
 def dunes(seeds=(7,)):
+    def hero_at(ev, t, seed):
+        return dunes_state(dunes_run(ev, t, seed))[0]
+
+    def walk_to(ev, t, x, seed):
+        d = x - hero_at(ev, t, seed)[0]
+        key(ev, t, "Right" if d > 0 else "Left", abs(d) / 6.0)
+        return t + abs(d) / 6.0 + 0.15
+
+    def shoot_at(ev, t, target, seed):
+        hx, hy = hero_at(ev, t, seed)
+        swipe(ev, t, (target[0] - hx, target[1] - hy))
+        return t + 0.5
+
     for seed in seeds:
         ev = []
-        key(ev, 2.2, "Right", 0.6)
-        swipe(ev, 3.1, (1, -0.08))  # the thornback takes two silk shots
-        swipe(ev, 3.6, (1, -0.08))
-        key(ev, 4.2, "Right", 2.12)
-        swipe(ev, 6.35, (1, 1))  # the silk to the arch over the spiked pit
-        key(ev, 6.7, "Right", 1.6)
-        swipe(ev, 8.5, (4.7, 5.6))  # up to the ledge over the mesa's face
-        key(ev, 9.1, "Right", 1.0)
-        swipe(ev, 10.6, (8, -0.55))  # the spitpod on the mesa
-        swipe(ev, 11.1, (8, -0.55))
-        key(ev, 11.7, "Right", 3.3)
-        swipe(ev, 15.4, (4, -0.6))  # the snapper before the arena
-        key(ev, 15.9, "Right", 3.1)
-        t = warden_fight(ev, 19.1, seed)
+        key(ev, 2.2, "Right", 0.7)  # into the silk lesson
+        ev.append({"t": 3.2, "type": "press", "button": "DisplayTutorial.HideDisplayTutorial"})
+        t = shoot_at(ev, 3.4, (11.7, 0.6), seed)  # the thornback takes two silk shots
+        t = shoot_at(ev, t, (11.5, 0.6), seed)
+        t = walk_to(ev, t, 16.4, seed) - 0.12
+        swipe(ev, t, (1, 1))  # the silk to the arch over the spiked pit, and let go over the bank
+        key(ev, t + 0.35, "Right", 1.6)
+        t += 0.5
+        t = walk_to(ev, t + 1.6, 27.8, seed)
+        t = shoot_at(ev, t, (32.5, 8.7), seed)  # up to the ledge over the mesa's face
+        key(ev, t + 0.1, "Right", 1.0)
+        t = walk_to(ev, t + 1.3, 36.5, seed)
+        t = shoot_at(ev, t, (44.5, 5.55), seed)  # the spitpod on the mesa
+        t = shoot_at(ev, t, (44.5, 5.55), seed)
+        t = walk_to(ev, t, 56.3, seed)
+        snapper = [v for k, v in dunes_run(ev, t, seed)["objects"].items() if k == "/Level/Enemies/Snapper"]
+        t = shoot_at(ev, t, (snapper[0]["position"][0], 0.5), seed)  # the snapper before the arena
+        t = walk_to(ev, t, 72.4, seed) + 0.2  # into the warden's lesson
+        ev.append({"t": round(t, 3), "type": "press", "target": "/Canvas/TutorialBoss/Panel/Button"})
+        t = warden_fight(ev, t + 0.2, seed)
         print("seed", seed, "warden beaten at", round(t, 2))
         if seed == 7:
             write("Level 9", "level_9.json", ev, t + 0.3, 5.0)
-
 
 if __name__ == "__main__":
     FIGHTS = {"carnival": carnival, "swamp": swamp, "dunes": dunes}
