@@ -243,11 +243,12 @@ void GameLevelManager::GameFinish() {
         gm->UnlockNewLevelProperty(gm->indexLevelLoadScene + 1);
         gm->UpdateRewardLevelProperty(gm->indexLevelLoadScene, pointGame, star);
     }
-    screens::ShowDisplayGameFinish(pointGame, star);
+    const bool storyFirst = screens::ShowDisplayGameFinish(pointGame, star, storylineGameFinish.Get(), this);
     if (GameManager* gm = GameManager::instance.Get()) gm->SaveData();
     sound::PlaySoundBG({});
     sound::PlaySFX(acHappyGameFinish);
-    ads::ShowInterstitialAd();
+    // An ad over the closing story would cut it short: its break comes with the finish panel.
+    if (!storyFirst) ads::ShowInterstitialAd();
 }
 
 void GameLevelManager::UpdateResourceCheckPoint(CheckPointSaveLoadData* checkPoint) {
@@ -299,6 +300,7 @@ SILKLINE_COMPONENT(GameLevelManager) {
     SILKLINE_FIELD(acHappyGameFinish);
     SILKLINE_FIELD(acHappyGameLoss);
     SILKLINE_FIELD(acHappyGameOver);
+    SILKLINE_FIELD(storylineGameFinish);
     SILKLINE_METHOD(PlayGame);
     SILKLINE_METHOD(AddPoint);
     SILKLINE_METHOD(PlusCoin);

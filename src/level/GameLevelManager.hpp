@@ -42,6 +42,10 @@ public:
     SoundClipRef acHappyGameFinish;
     SoundClipRef acHappyGameLoss;
     SoundClipRef acHappyGameOver;
+    // The story that closes the level (a panel under the storyline screen), told once the finish
+    // is paid and saved and before the finish panel; empty for a level that simply ends. The last
+    // level tells the end of the game this way.
+    engine::Handle<engine::Component> storylineGameFinish;
 
     // ---- the attempt ----
     void PlayGame();

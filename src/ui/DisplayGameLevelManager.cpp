@@ -81,6 +81,16 @@ void DisplayGameLevelManager::ShowDisplayLoadingCheckPoint(std::int32_t lifeCurr
 void DisplayGameLevelManager::ShowDisplayGameFinish(std::int32_t point, std::int32_t star) {
     if (DisplayGameResult* p = displayGameResult.Get().Get()) p->ShowDisplayGameFinish(point, star);
 }
+bool DisplayGameLevelManager::ShowDisplayGameFinishAfterStoryline(engine::Component& storyline,
+                                                                  std::int32_t point, std::int32_t star) {
+    auto* panel = dynamic_cast<DisplayStoryline*>(&storyline);
+    if (panel == nullptr) return false;
+    if (DisplayStorylineManager* m = displayStorylineManager.Get().Get())
+        m->ShowDisplayStorylineBeforeGameFinish(panel, point, star);
+    else
+        ShowDisplayGameFinish(point, star);  // nowhere to tell it: the results at once
+    return true;
+}
 void DisplayGameLevelManager::ShowDisplayGameLose(std::int32_t life) {
     if (DisplayGameResult* p = displayGameResult.Get().Get()) p->ShowDisplayGameLose(life);
 }

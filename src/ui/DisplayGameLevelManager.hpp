@@ -55,6 +55,8 @@ public:
     void ShowDisplayPlayLevelGame() override;
     void ShowDisplayLoadingCheckPoint(std::int32_t lifeCurrent) override;
     void ShowDisplayGameFinish(std::int32_t point, std::int32_t star) override;
+    bool ShowDisplayGameFinishAfterStoryline(engine::Component& storyline, std::int32_t point,
+                                             std::int32_t star) override;
     void ShowDisplayGameLose(std::int32_t life) override;
     void ShowDisplayGameOver() override;
     void HideDisplayGamLose() override;

@@ -6,6 +6,8 @@
 #include "game/Sound.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/scene/TypeBuilder.hpp"
+#include "ui/DisplayGameLevelManager.hpp"
+#include "ui/DisplayGameResult.hpp"
 #include "ui/DisplayStoryline.hpp"
 
 namespace silkline {
@@ -33,16 +35,42 @@ void DisplayStorylineManager::ShowDisplayStoryline(DisplayStoryline* storylineSh
     storylineShow->ShowDisplayStoryline();
 }
 
+void DisplayStorylineManager::ShowDisplayStorylineBeforeGameFinish(DisplayStoryline* storylineShow,
+                                                                   std::int32_t point, std::int32_t star) {
+    isGameFinishAfterStoryline = true;
+    pointGameFinish = point;
+    starGameFinish = star;
+    if (storylineShow != nullptr) {
+        ShowDisplayStoryline(storylineShow);
+    } else {
+        HideDisplayStoryline();
+    }
+}
+
 void DisplayStorylineManager::HideDisplayStoryline() {
     panels::SetAlpha(canvasGroup.Get(), 0);
     ads::HideBanner();
-    if (GameManager* gm = GameManager::instance.Get()) gm->ChangeGameStatus(GameStatus::Playing);
+    GameManager* gm = GameManager::instance.Get();
+    if (!isGameFinishAfterStoryline) {
+        if (gm != nullptr) gm->ChangeGameStatus(GameStatus::Playing);
+        return;
+    }
+    // The level is over: the results follow the story, and play never comes back in between.
+    isGameFinishAfterStoryline = false;
+    if (gm != nullptr) gm->ChangeGameStatus(GameStatus::Result);
+    DisplayGameLevelManager* hub = DisplayGameLevelManager::instance.Get();
+    DisplayGameResult* result = hub != nullptr ? hub->displayGameResult.Get().Get() : nullptr;
+    if (result != nullptr) result->ShowDisplayGameFinish(pointGameFinish, starGameFinish);
+    ads::ShowInterstitialAd();
 }
 
 SILKLINE_COMPONENT(DisplayStorylineManager) {
     SILKLINE_RUNTIME(listStoryline);
     SILKLINE_RUNTIME(canvasGroup);
     SILKLINE_FIELD(aCShowDisplay);
+    SILKLINE_RUNTIME(isGameFinishAfterStoryline);
+    SILKLINE_RUNTIME(pointGameFinish);
+    SILKLINE_RUNTIME(starGameFinish);
     SILKLINE_METHOD(HideDisplayStoryline);
 }
 

@@ -24,4 +24,17 @@ int Random::Range(int a, int b) {
     return static_cast<int>(a + static_cast<std::int64_t>(r % span));
 }
 
+void Random::StartScene(int buildIndex) {
+    const std::uint64_t visit = ++sceneVisits_[buildIndex];
+    if (visit == 1) {
+        engine_.seed(seed_);
+        return;
+    }
+    // splitmix64 of the run's seed and the visit: nearby visits get unrelated streams.
+    std::uint64_t z = seed_ + visit * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    engine_.seed(z ^ (z >> 31));
+}
+
 }  // namespace engine

@@ -339,6 +339,7 @@ void Runtime::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
     auto roots = active_->Roots();
     for (auto& r : roots) DestroyNow(*r);
     active_ = std::move(scene);
+    random.StartScene(active_->BuildIndex());
     auto fresh = active_->Roots();
     for (auto& r : fresh) {
         r->VisitSubtree(true, [](const GameObject& g) {
