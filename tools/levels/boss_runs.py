@@ -275,14 +275,15 @@ def dunes(seeds=(7,)):
         t = shoot_at(ev, t, (44.5, 5.55), seed)  # the spitpod on the mesa
         t = shoot_at(ev, t, (44.5, 5.55), seed)
         t = walk_to(ev, t, 56.3, seed)
-        snapper = [v for k, v in dunes_run(ev, t, seed)["objects"].items() if k == "/Level/Enemies/Snapper"]
-        t = shoot_at(ev, t, (snapper[0]["position"][0], 0.5), seed)  # the snapper before the arena
+        snapper = dunes_run(ev, t, seed)["objects"]["/Level/Enemies/Snapper"]["position"]
+        t = shoot_at(ev, t, (snapper[0], 0.5), seed)  # the snapper before the arena
         t = walk_to(ev, t, 72.4, seed) + 0.2  # into the warden's lesson
         ev.append({"t": round(t, 3), "type": "press", "target": "/Canvas/TutorialBoss/Panel/Button"})
         t = warden_fight(ev, t + 0.2, seed)
         print("seed", seed, "warden beaten at", round(t, 2))
         if seed == 7:
             write("Level 9", "level_9.json", ev, t + 0.3, 5.0)
+
 
 if __name__ == "__main__":
     FIGHTS = {"carnival": carnival, "swamp": swamp, "dunes": dunes}
