@@ -10,7 +10,7 @@ It replays the run so far headless at every decision, reads where the hero and t
 the report, and adds the next touches: walk into reach, swipe the silk at the boss, step or hop
 aside from what it throws. Only keys, swipes and button presses go into the run.
 
-    python3 tools/levels/boss_runs.py [build/test/silkline [carnival|swamp|dunes ...]]
+    python3 tools/levels/boss_runs.py [build/test/silkline [carnival|swamp|dunes|rooftops ...]]
     python3 tools/levels/boss_runs.py build/test/silkline dunes 11 23 42
 
 The second form plays the Dunes fight under other seeds to see that it holds, and writes nothing.
