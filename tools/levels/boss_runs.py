@@ -142,7 +142,7 @@ def lizard_fight(events, t):
     raise SystemExit("the lizard outlasted the run")
 
 
-ROOF_GAPS = ((68, 72), (90, 94))  # Rooftops: the gaps between the roofs of the imp's run
+ROOF_GAPS = ((68, 72), (90, 94), (112, 116), (136, 140))  # Rooftops: the gaps between the roofs of the imp's run
 
 
 def goblin_state(s):
@@ -377,7 +377,7 @@ def rooftops():
     swipe(ev, 10.4, (0.92, 0.38))  # the silk to the beam over the pit
     key(ev, 10.8, "Right", 1.5)
     t = goblin_fight(ev, 12.5)
-    t = roof_finish(ev, t + 0.2, 118.0)
+    t = roof_finish(ev, t + 0.2, 159.0)
     write("Level 10", "level_10.json", ev, t, 0.5)
 
 
