@@ -275,6 +275,42 @@ TEST_F(RooftopGoblin, AKillingHitEndsItAndLaterTriggersFindNothingToCall) {
     EXPECT_FALSE(goblin->Object().ActiveSelf());
 }
 
+TEST_F(RooftopGoblin, AHeroWhoFallsWhileItIsAwayFindsTheTriggerHePassedSpent) {
+    Enter(false);
+    goblin->timeAttack = 1000;
+    goblin->timeAppear = 1;
+    CheckPointMapBoss* passed = Trigger(4, {6, 3});
+    CheckPointMapBoss* ahead = Trigger(14, {18, 3});
+    HeroTo(4);
+    ASSERT_EQ(goblin->bossState, BossState::Appear);
+    Silk(*goblin, 30);
+    ASSERT_TRUE(FramesUntil([&] { return goblin->bossState == BossState::Hide; }, 3));
+    hero.property->LossHp(100000);
+    Seconds(0.2f);
+    StartPlay();
+    Seconds(0.2f);
+    EXPECT_FALSE(passed->boxCollider->Enabled());
+    EXPECT_TRUE(ahead->boxCollider->Enabled());
+    HeroTo(3);
+    HeroTo(4);
+    EXPECT_EQ(goblin->bossState, BossState::Hide);
+    EXPECT_FLOAT_EQ(goblin->Hp, 70) << "it keeps the hit points it lost";
+    // Fallen while it is out: that trigger arms again, to give the arena back, not a new visit.
+    goblin->timeAppear = 1000;
+    HeroTo(14);
+    ASSERT_EQ(goblin->bossState, BossState::Appear);
+    hero.property->LossHp(100000);
+    Seconds(0.2f);
+    StartPlay();
+    HeroTo(10);
+    EXPECT_FALSE(goblin->InFight());
+    EXPECT_TRUE(ahead->boxCollider->Enabled());
+    const float onStage = goblin->timeAppearCurrent;
+    HeroTo(14);
+    EXPECT_GT(goblin->timeAppearCurrent, onStage) << "the same visit goes on";
+    EXPECT_TRUE(goblin->InFight());
+}
+
 TEST_F(RooftopGoblin, AGoblinThatCannotWorkIsRefusedAtLoadNamingWhatIsMissing) {
     BuildBossArena();
     const std::string trigger =

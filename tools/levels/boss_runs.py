@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Plays the boss levels' fights the way a player would and writes their finishing runs,
-tests/app/scripts/levels/level_5.json, level_6.json and level_9.json. A fight depends on the run's
-random numbers (the bosses' decisions, and anything else in the level that draws from them, such as
-drifting clouds), so a change to a boss level or to what its objects draw makes the committed run miss:
+tests/app/scripts/levels/level_5.json, level_6.json, level_9.json and level_10.json. A fight depends
+on the run's random numbers (the bosses' decisions, and anything else in the level that draws from
+them, such as drifting clouds), so a change to a boss level or to what its objects draw makes the
+committed run miss:
 play it again with this tool and commit the new run.
 
 It replays the run so far headless at every decision, reads where the hero and the boss are from
 the report, and adds the next touches: walk into reach, swipe the silk at the boss, step or hop
 aside from what it throws. Only keys, swipes and button presses go into the run.
 
-    python3 tools/levels/boss_runs.py [build/test/silkline [carnival|swamp|dunes ...]]
+    python3 tools/levels/boss_runs.py [build/test/silkline [carnival|swamp|dunes|rooftops ...]]
     python3 tools/levels/boss_runs.py build/test/silkline dunes 11 23 42
 
 The second form plays the Dunes fight under other seeds to see that it holds, and writes nothing.
@@ -139,6 +140,89 @@ def lizard_fight(events, t):
         tap(events, t)
         t += 0.9
     raise SystemExit("the lizard outlasted the run")
+
+
+ROOF_GAPS = ((68, 72), (90, 94), (112, 116), (136, 140))  # Rooftops: the gaps between the roofs of the imp's run
+
+
+def goblin_state(s):
+    o = s["objects"]
+    rig, ch = o["/Player"]["position"], o["/Player/Character"]["position"]
+    hero = (rig[0] + ch[0], rig[1] + ch[1])
+    pm = o["/Player"]["components"]["PlayerManager"]["playerState"]
+    v = o["/Level/Arena/Goblin"]
+    b = v["components"]["BossGoblin"]
+    return hero, pm, dict(active=v["active"], pos=tuple(v["position"][:2]), state=b["bossState"], hp=b["Hp"])
+
+
+def roof_walk(events, t, hero_x, dx):
+    """Runs dx along the roofs (a running jump over a gap in the way); the time it takes."""
+    goal = hero_x + dx
+    for left, right in ROOF_GAPS:
+        if dx > 0 and hero_x < left and goal > left - 1.5:
+            run_up = max(0.0, left - 1.4 - hero_x) / 6.0
+            key(events, t, "Right", run_up + 1.0)
+            tap(events, t + run_up)
+            return run_up + 1.1
+        if dx < 0 and hero_x > right and goal < right + 1.5:
+            dx = right + 1.0 - hero_x  # never back into a gap
+    if abs(dx) < 0.2:
+        return 0.1
+    key(events, t, "Right" if dx > 0 else "Left", abs(dx) / 6.0)
+    return abs(dx) / 6.0 + 0.05
+
+
+def goblin_fight(events, t):
+    """Go on over the roofs while the imp is away; when it pops up, get within reach, swipe the
+    silk at it, and step aside from the tile it throws."""
+    side = -1
+    thrown = False
+    while t < 150:
+        hero, pm, boss = goblin_state(run("Level 10", "BossGoblin", events, t))
+        if boss["state"] == "Die":
+            return t
+        if pm in ("HangSilk", "Jump", "JumpRun", "Died"):
+            t += 0.1
+            continue
+        out = boss["active"] and boss["state"] in ("Appear", "Idle", "Attack")
+        if not out:
+            thrown = False
+            if boss["active"]:
+                t += 0.2  # it is vanishing: the next trigger would be spent for nothing
+            else:
+                t += roof_walk(events, t, hero[0], 1.5)
+            continue
+        if boss["state"] == "Attack" and not thrown:
+            # The tile flies at where the hero stands: one step aside.
+            thrown = True
+            side = -side
+            t += roof_walk(events, t, hero[0], side * 1.2) + 0.05
+            continue
+        if boss["state"] != "Attack":
+            thrown = False
+        gx, gy = boss["pos"]
+        dx = gx - hero[0]
+        if abs(dx) > 6.5:
+            t += roof_walk(events, t, hero[0], dx - (4.0 if dx > 0 else -4.0))
+            continue
+        swipe(events, t, (dx, gy - hero[1]))
+        t += 0.45
+    raise SystemExit("the imp outlasted the run")
+
+
+def roof_finish(events, t, finish_x):
+    """On over the last roofs, jumping the gaps, to the finish gate."""
+    while t < 200:
+        hero, pm, _ = goblin_state(run("Level 10", "BossGoblin", events, t))
+        if hero[0] > finish_x:
+            return t
+        if pm == "Died":
+            raise SystemExit("the hero fell on the way to the finish")
+        if pm in ("HangSilk", "Jump", "JumpRun"):
+            t += 0.1
+            continue
+        t += roof_walk(events, t, hero[0], 3.0)
+    raise SystemExit("the finish was never reached")
 
 
 def write(scene, name, events, walk_from, walk_for):
@@ -284,9 +368,21 @@ def dunes(seeds=(7,)):
         if seed == 7:
             write("Level 9", "level_9.json", ev, t + 0.3, 5.0)
 
+def rooftops():
+    ev = []
+    key(ev, 2.2, "Right", 3.6)
+    swipe(ev, 6.2, (0.56, 0.83))  # the silk to the beam over the first gap, up onto the high roof
+    key(ev, 6.8, "Right", 0.8)
+    key(ev, 7.9, "Right", 2.1)  # over the high roof, onto the snapper at its end
+    swipe(ev, 10.4, (0.92, 0.38))  # the silk to the beam over the pit
+    key(ev, 10.8, "Right", 1.5)
+    t = goblin_fight(ev, 12.5)
+    t = roof_finish(ev, t + 0.2, 159.0)
+    write("Level 10", "level_10.json", ev, t, 0.5)
+
 
 if __name__ == "__main__":
-    FIGHTS = {"carnival": carnival, "swamp": swamp, "dunes": dunes}
+    FIGHTS = {"carnival": carnival, "swamp": swamp, "dunes": dunes, "rooftops": rooftops}
     for name in [a for a in sys.argv[2:] if not a.isdigit()] or list(FIGHTS):
         if name == "dunes" and any(a.isdigit() for a in sys.argv[2:]):
             dunes([int(a) for a in sys.argv[2:] if a.isdigit()])  # try the fight under other seeds
