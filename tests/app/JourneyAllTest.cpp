@@ -152,6 +152,17 @@ TEST(JourneyAll, FromTheMenuThroughEveryLevelInOrderOnOneDataFolderWithEveryLeve
         EXPECT_EQ(end["objects"][kFinishPanel]["components"]["UIGroup"]["alpha"], 1.0);
         // The next level is offered while there is one.
         EXPECT_EQ(end["objects"][kFinishPanel + "/Panel/ButtonNextLevel"]["active"], n < levels);
+        if (n == levels) {
+            // The last level closes the game's story before its finish panel (its run looks at the
+            // story, "ending-story", before it taps it away).
+            bool told = false;
+            for (const auto& shot : run.report["snapshots"]) {
+                if (shot["label"] != "ending-story") continue;
+                told = shot["gameStatus"] == "Storyline" &&
+                       shot["objects"][kFinishPanel]["components"]["UIGroup"]["alpha"] == 0.0;
+            }
+            EXPECT_TRUE(told) << "no closing story before the finish panel of the last level";
+        }
         if (HasFailure()) return;  // the levels after it would start from the wrong place
     }
 

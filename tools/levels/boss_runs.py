@@ -225,12 +225,22 @@ def roof_finish(events, t, finish_x):
     raise SystemExit("the finish was never reached")
 
 
-def write(scene, name, events, walk_from, walk_for):
-    """Walks on to the finish gate and writes the run."""
+def closing_story(end):
+    """The last level closes with a story before its finish panel: a look at it, then its GO ON."""
+    return [{"t": round(end, 2), "type": "snapshot", "label": "ending-story"},
+            {"t": round(end + 1.0, 2), "type": "press", "button": "DisplayStorylineHelpHuman.HideDisplayStoryLine"},
+            {"t": round(end + 3.0, 2), "type": "snapshot", "label": "finish-panel"}]
+
+
+def write(scene, name, events, walk_from, walk_for, story=False):
+    """Walks on to the finish gate and writes the run (closing the level's story, if it tells one)."""
     key(events, walk_from, "Right", walk_for)
     events.sort(key=lambda e: e["t"])
     end = round(walk_from + walk_for + 3.0, 2)
     events.append({"t": round(end - 0.5, 2), "type": "snapshot", "label": "finish"})
+    if story:
+        events += closing_story(end)
+        end = round(end + 3.5, 2)
     path = os.path.join(ROOT, "tests", "app", "scripts", "levels", name)
     with open(path, "w") as f:
         f.write('{ "format": "silkline-script/1", "scene": "%s", "seed": 7, "duration": %s,\n' % (scene, end))
@@ -378,7 +388,7 @@ def rooftops():
     key(ev, 10.8, "Right", 1.5)
     t = goblin_fight(ev, 12.5)
     t = roof_finish(ev, t + 0.2, 159.0)
-    write("Level 10", "level_10.json", ev, t, 0.5)
+    write("Level 10", "level_10.json", ev, t, 0.5, story=True)
 
 
 if __name__ == "__main__":
