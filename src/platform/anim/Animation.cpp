@@ -55,6 +55,84 @@ Json AnimationTrack::Sample(float t) const {
     return a.value;
 }
 
+const std::vector<AnimationTrack::DecodedKey>& AnimationTrack::Decoded() const {
+    if (decoded_.size() == keys.size()) return decoded_;
+    decoded_.clear();
+    for (const TrackKey& k : keys) {
+        DecodedKey& d = decoded_.emplace_back();
+        Color c;
+        if (k.value.is_number()) {
+            d.kind = DecodedKey::Kind::Number;
+            d.value.kind = TrackSample::Kind::Number;
+            d.value.number = k.value.get<double>();
+        } else if (IsNumberList(k.value) && k.value.size() <= d.value.numbers.size()) {
+            d.kind = DecodedKey::Kind::Numbers;
+            d.value.kind = TrackSample::Kind::Numbers;
+            d.value.count = k.value.size();
+            for (std::size_t i = 0; i < d.value.count; ++i) d.value.numbers[i] = k.value[i].get<double>();
+        } else if (IsColorText(k.value, c)) {
+            d.kind = DecodedKey::Kind::Color;
+            d.value.kind = TrackSample::Kind::Color;
+            d.value.color = c;
+        } else if (k.value.is_boolean()) {
+            d.kind = DecodedKey::Kind::Bool;
+            d.value.kind = TrackSample::Kind::Bool;
+            d.value.flag = k.value.get<bool>();
+        }
+    }
+    return decoded_;
+}
+
+// Follows Sample step by step on the decoded keys; any key it cannot hold sends the caller there.
+bool AnimationTrack::SampleFast(float t, TrackSample& out) const {
+    if (keys.empty()) return false;
+    const std::vector<DecodedKey>& d = Decoded();
+    using Kind = DecodedKey::Kind;
+    const DecodedKey* held = nullptr;
+    if (t <= keys.front().t) {
+        held = &d.front();
+    } else if (t >= keys.back().t) {
+        held = &d.back();
+    } else {
+        auto next = std::upper_bound(keys.begin(), keys.end(), t,
+                                     [](float time, const TrackKey& k) { return time < k.t; });
+        const auto bi = static_cast<std::size_t>(next - keys.begin());
+        const DecodedKey& a = d[bi - 1];
+        const DecodedKey& b = d[bi];
+        if (a.kind == Kind::Other || b.kind == Kind::Other) return false;
+        const float span = next->t - (next - 1)->t;
+        const float f = span > 0 ? (t - (next - 1)->t) / span : 1.0f;
+        if (!blends) {
+            held = &a;
+        } else if (a.kind == Kind::Number && b.kind == Kind::Number) {
+            out.kind = TrackSample::Kind::Number;
+            out.number = a.value.number + (b.value.number - a.value.number) * f;
+            return true;
+        } else if (a.kind == Kind::Numbers && b.kind == Kind::Numbers && a.value.count == b.value.count) {
+            out.kind = TrackSample::Kind::Numbers;
+            out.count = a.value.count;
+            for (std::size_t i = 0; i < out.count; ++i) {
+                const double x = a.value.numbers[i];
+                out.numbers[i] = x + (b.value.numbers[i] - x) * f;
+            }
+            return true;
+        } else if (a.kind == Kind::Color && b.kind == Kind::Color) {
+            const Color& ca = a.value.color;
+            const Color& cb = b.value.color;
+            out.kind = TrackSample::Kind::Color;
+            // Sample hands the blend on as colour text, so it reaches a field rounded to bytes.
+            out.color = RoundColor({ca.r + (cb.r - ca.r) * f, ca.g + (cb.g - ca.g) * f,
+                                    ca.b + (cb.b - ca.b) * f, ca.a + (cb.a - ca.a) * f});
+            return true;
+        } else {
+            held = &a;
+        }
+    }
+    if (held->kind == Kind::Other) return false;
+    out = held->value;
+    return true;
+}
+
 bool AnimatorCondition::Holds(double current) const {
     switch (op) {
         case ConditionOp::Equal:

@@ -5,6 +5,7 @@
 // ("silkline-clip/1"), read by AnimationFile.hpp. Everything here is read-only once loaded and
 // shared between animators.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/base/Math.hpp"
 
 namespace engine {
 
@@ -33,6 +36,19 @@ struct TrackKey {
     Json value;
 };
 
+// A track's value at one time without a file value: what AnimationTrack::Sample gives, for the
+// kinds of value the animator writes every frame (numbers, short lists of numbers, colours,
+// switches).
+struct TrackSample {
+    enum class Kind { Number, Numbers, Color, Bool };
+    Kind kind = Kind::Number;
+    double number = 0;
+    std::array<double, 3> numbers{};
+    std::size_t count = 0;  // of numbers
+    Color color;
+    bool flag = false;
+};
+
 // A track drives one property: "transform.localPosition", "transform.localRotation",
 // "transform.localScale", or "Type.field" of a component on the animator's object (for example
 // "SpriteRenderer.color", "BoxCollider.enabled", "UIGroup.alpha").
@@ -48,6 +64,19 @@ struct AnimationTrack {
 
     // The track's value at clip time t: held before the first and after the last key.
     [[nodiscard]] Json Sample(float t) const;
+    // The same value as Sample into out; false when it is of a kind TrackSample does not hold,
+    // and then Sample is the way to it.
+    bool SampleFast(float t, TrackSample& out) const;
+
+private:
+    // The keys' values read once from their file form, in the order of keys.
+    struct DecodedKey {
+        enum class Kind { Number, Numbers, Color, Bool, Other };
+        Kind kind = Kind::Other;
+        TrackSample value;
+    };
+    const std::vector<DecodedKey>& Decoded() const;
+    mutable std::vector<DecodedKey> decoded_;
 };
 
 // Calls the operation `method` (with `argument` when given) on the components of the animator's

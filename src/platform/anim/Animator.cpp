@@ -9,6 +9,7 @@
 #include "platform/anim/AnimationSystem.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/scene/FieldTraits.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/TypeBuilder.hpp"
 
@@ -96,8 +97,12 @@ Animator::Param* Animator::FindParam(const std::string& name) const {
 
 void Animator::ResolveConditions() const {
     conditionParams_.clear();
+    transitionFrom_.clear();
+    transitionTo_.clear();
     if (!bound_) return;
     for (const auto& t : bound_->transitions) {
+        transitionFrom_.push_back(t.FromAnyState() ? nullptr : bound_->FindState(t.from));
+        transitionTo_.push_back(bound_->FindState(t.to));
         std::vector<int>& places = conditionParams_.emplace_back();
         for (const auto& c : t.conditions) {
             int place = -1;
@@ -110,6 +115,14 @@ void Animator::ResolveConditions() const {
             places.push_back(place);
         }
     }
+}
+
+bool Animator::LeavesCurrentState(std::size_t transition) const {
+    const AnimatorTransition& t = bound_->transitions[transition];
+    if (transition >= transitionTo_.size())
+        return t.FromAnyState() ? t.to != state_->name : t.from == state_->name;
+    // State names are unique, so the same state is the same place.
+    return t.FromAnyState() ? transitionTo_[transition] != state_ : transitionFrom_[transition] == state_;
 }
 
 bool Animator::ConditionsHold(std::size_t transition) const {
@@ -282,7 +295,7 @@ const AnimatorTransition* Animator::ReadyTransition(bool exitTimeOnly) const {
     if (!bound_ || state_ == nullptr) return nullptr;
     for (std::size_t ti = 0; ti < bound_->transitions.size(); ++ti) {
         const auto& t = bound_->transitions[ti];
-        if (t.FromAnyState() ? t.to == state_->name : t.from != state_->name) continue;
+        if (!LeavesCurrentState(ti)) continue;
         if (exitTimeOnly && !t.exitTime) continue;
         if (!ConditionsHold(ti)) continue;
         if (t.exitTime && NormalizedTime() < *t.exitTime) continue;
@@ -309,7 +322,7 @@ double Animator::TimeToNextExit() const {
     for (std::size_t ti = 0; ti < bound_->transitions.size(); ++ti) {
         const auto& t = bound_->transitions[ti];
         if (!t.exitTime) continue;
-        if (t.FromAnyState() ? t.to == state_->name : t.from != state_->name) continue;
+        if (!LeavesCurrentState(ti)) continue;
         if (!ConditionsHold(ti)) continue;
         best = std::min(best, std::max(0.0, *t.exitTime * length - stateTime_));
     }
@@ -458,13 +471,29 @@ void Animator::ApplyPose() {
 
     for (std::size_t trackIndex = 0; trackIndex < clip.tracks.size(); ++trackIndex) {
         const AnimationTrack& track = clip.tracks[trackIndex];
-        const Json value = track.Sample(at);
+        // Most values come without a file value; the rest, and every value a field refuses, go
+        // the long way, which also words the errors.
+        TrackSample fast;
+        const bool isFast = track.SampleFast(at, fast);
+        std::optional<Json> slow;
+        auto value = [&]() -> const Json& {
+            if (!slow) slow = track.Sample(at);
+            return *slow;
+        };
         auto vec = [&](Vec3 fallback) {
             Vec3 v = fallback;
-            if (value.is_array() && value.size() >= 2) {
-                v.x = value[0].get<float>();
-                v.y = value[1].get<float>();
-                if (value.size() >= 3) v.z = value[2].get<float>();
+            if (isFast) {
+                if (fast.kind == TrackSample::Kind::Numbers && fast.count >= 2) {
+                    v.x = static_cast<float>(fast.numbers[0]);
+                    v.y = static_cast<float>(fast.numbers[1]);
+                    if (fast.count >= 3) v.z = static_cast<float>(fast.numbers[2]);
+                }
+                return v;
+            }
+            if (value().is_array() && value().size() >= 2) {
+                v.x = value()[0].get<float>();
+                v.y = value()[1].get<float>();
+                if (value().size() >= 3) v.z = value()[2].get<float>();
             }
             return v;
         };
@@ -477,22 +506,24 @@ void Animator::ApplyPose() {
                 break;
             case TrackTarget::LocalRotation: {
                 Vec3 euler = object.transform.LocalEulerAngles();
-                if (value.is_number())
-                    euler.z = value.get<float>();
+                if (isFast ? fast.kind == TrackSample::Kind::Number : value().is_number())
+                    euler.z = isFast ? static_cast<float>(fast.number) : value().get<float>();
                 else
                     euler = vec(euler);
                 object.transform.SetLocalEulerAngles(euler);
                 break;
             }
             case TrackTarget::ComponentField: {
-                const std::vector<Component*>& targets = TargetsOf(trackIndex, track);
+                const std::vector<Target>& targets = TargetsOf(trackIndex, track);
                 if (targets.empty() && reported_.insert("track:" + track.property).second) {
                     LogError("Animator on " + object.Path() + ": track \"" + track.property +
                              "\" of state \"" + state_->name + "\": the object has no " +
                              track.componentType);
                 }
-                for (Component* c : targets) {
-                    std::string err = WriteField(*c, track.field, value, &object, assets());
+                for (const Target& target : targets) {
+                    Component* c = target.component;
+                    if (isFast && WriteInPlace(*c, target.slot, fast)) continue;
+                    std::string err = WriteField(*c, track.field, value(), &object, assets());
                     if (!err.empty() && reported_.insert("track:" + track.property).second) {
                         LogError("Animator on " + object.Path() + ": track \"" + track.property +
                                  "\": " + err);
@@ -504,7 +535,8 @@ void Animator::ApplyPose() {
     }
 }
 
-const std::vector<Component*>& Animator::TargetsOf(std::size_t trackIndex, const AnimationTrack& track) {
+const std::vector<Animator::Target>& Animator::TargetsOf(std::size_t trackIndex,
+                                                         const AnimationTrack& track) {
     TrackTargets& cached = trackTargets_[trackIndex];
     const std::size_t count = Object().Components().size();
     bool stale = !cached.found || cached.componentCount != count;
@@ -512,13 +544,63 @@ const std::vector<Component*>& Animator::TargetsOf(std::size_t trackIndex, const
     targetsScratch_.clear();
     if (stale) {
         cached.components.clear();
-        for (Component* c : ComponentsOfType(Object(), track.componentType))
+        cached.slots.clear();
+        for (Component* c : ComponentsOfType(Object(), track.componentType)) {
             cached.components.emplace_back(c);
+            cached.slots.push_back(SlotOf(*c, track.field));
+        }
         cached.componentCount = count;
         cached.found = true;
     }
-    for (const Handle<Component>& h : cached.components) targetsScratch_.push_back(h.Get());
+    for (std::size_t i = 0; i < cached.components.size(); ++i)
+        targetsScratch_.push_back(Target{cached.components[i].Get(), cached.slots[i]});
     return targetsScratch_;
+}
+
+// Where a track writes its field in one component, found the way WriteField finds it.
+Animator::Slot Animator::SlotOf(Component& c, const std::string& field) {
+    const TypeInfo* type = c.Type();
+    if (type == nullptr) type = TypeRegistry::Instance().FindFor(c);
+    const FieldInfo* f = type != nullptr ? type->FindField(field) : nullptr;
+    if (f == nullptr) return Slot{field == "enabled" ? SlotKind::Enabled : SlotKind::Reader, nullptr};
+    if (!f->address) return Slot{};
+    if (f->cppType == typeid(float)) return Slot{SlotKind::Float, f->address(c)};
+    if (f->cppType == typeid(double)) return Slot{SlotKind::Double, f->address(c)};
+    if (f->cppType == typeid(bool)) return Slot{SlotKind::Bool, f->address(c)};
+    if (f->cppType == typeid(Color)) return Slot{SlotKind::Color, f->address(c)};
+    return Slot{};
+}
+
+// Writes what the field's reader would, for the values it takes as they are; false leaves the
+// value (one the reader refuses, or of a kind it converts) to the reader.
+bool Animator::WriteInPlace(Component& c, const Slot& slot, const TrackSample& value) {
+    switch (slot.kind) {
+        case SlotKind::Reader:
+            return false;
+        case SlotKind::Float:
+            if (value.kind != TrackSample::Kind::Number || !std::isfinite(value.number) ||
+                std::fabs(value.number) > static_cast<double>(std::numeric_limits<float>::max()))
+                return false;
+            *static_cast<float*>(slot.address) = static_cast<float>(value.number);
+            return true;
+        case SlotKind::Double:
+            if (value.kind != TrackSample::Kind::Number || !std::isfinite(value.number)) return false;
+            *static_cast<double*>(slot.address) = value.number;
+            return true;
+        case SlotKind::Bool:
+            if (value.kind != TrackSample::Kind::Bool) return false;
+            *static_cast<bool*>(slot.address) = value.flag;
+            return true;
+        case SlotKind::Color:
+            if (value.kind != TrackSample::Kind::Color) return false;
+            *static_cast<Color*>(slot.address) = value.color;
+            return true;
+        case SlotKind::Enabled:
+            if (value.kind != TrackSample::Kind::Bool) return false;
+            c.SetEnabled(value.flag);
+            return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- lifetime

@@ -79,6 +79,8 @@ private:
     // Whether every condition of the bound controller's transition holds now.
     bool ConditionsHold(std::size_t transition) const;
     void ResolveConditions() const;
+    // Whether the bound controller's transition leads out of the state being played.
+    bool LeavesCurrentState(std::size_t transition) const;
     Param& ParamForWrite(const std::string& name, AnimatorParameterType type);
     Param& ParamForWrite(const AnimatorParam& param, AnimatorParameterType type);
     void EnterState(const AnimatorState* state);
@@ -96,21 +98,39 @@ private:
     mutable std::uint64_t layout_ = 0;
     // Per transition, per condition: the place of its parameter among the declared ones, or -1.
     mutable std::vector<std::vector<int>> conditionParams_;
+    // Per transition: the states it comes from and goes to (null for "*" or an unknown name), so
+    // the pass over the transitions compares places instead of names.
+    mutable std::vector<const AnimatorState*> transitionFrom_;
+    mutable std::vector<const AnimatorState*> transitionTo_;
     mutable const AnimatorState* state_ = nullptr;
     mutable double stateTime_ = 0;  // clip seconds played in the current state
     mutable bool fresh_ = true;     // nothing of the current state has played yet
     mutable std::string shownSprite_;
     // The components each field track of the shown clip writes, found once per clip instead of by
     // type name every frame; looked for again when the object's components change.
+    // Each target's field is found once too: a plain float, switch or colour is written in place,
+    // anything else (or a value that does not fit) through the field's reader.
+    enum class SlotKind { Reader, Float, Double, Bool, Color, Enabled };
+    struct Slot {
+        SlotKind kind = SlotKind::Reader;
+        void* address = nullptr;
+    };
+    struct Target {
+        Component* component = nullptr;
+        Slot slot;
+    };
     struct TrackTargets {
         std::vector<Handle<Component>> components;
+        std::vector<Slot> slots;
         std::size_t componentCount = 0;
         bool found = false;
     };
-    const std::vector<Component*>& TargetsOf(std::size_t trackIndex, const AnimationTrack& track);
+    const std::vector<Target>& TargetsOf(std::size_t trackIndex, const AnimationTrack& track);
+    static Slot SlotOf(Component& c, const std::string& field);
+    static bool WriteInPlace(Component& c, const Slot& slot, const TrackSample& value);
     const AnimationClip* targetsClip_ = nullptr;
     std::vector<TrackTargets> trackTargets_;
-    std::vector<Component*> targetsScratch_;
+    std::vector<Target> targetsScratch_;
     mutable std::set<std::string> reported_;
     std::uint64_t generation_ = 0;  // changes at every state change, so events can tell
 };

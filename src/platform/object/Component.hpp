@@ -75,6 +75,9 @@ private:
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
     std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+    // Its place in the runtime's list of each per-frame hook it has a body for (-1: not listed).
+    std::size_t hookIndex_[3] = {static_cast<std::size_t>(-1), static_cast<std::size_t>(-1),
+                                 static_cast<std::size_t>(-1)};
     bool enabled_ = true;
     bool created_ = false;
     bool creating_ = false;

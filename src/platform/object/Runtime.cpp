@@ -64,6 +64,7 @@ Runtime::~Runtime() {
     routines_.clear();
     graveyard_.clear();
     components_.clear();
+    for (auto& list : hookLists_) list.clear();
     systems_.clear();
     systemIndex_.clear();
     gCurrent = nullptr;

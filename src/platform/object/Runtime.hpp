@@ -3,6 +3,7 @@
 // routines, destruction at the end of the frame, and holds the services every component reaches
 // (time, the random generator, the log, storage, preferences, assets, scenes and systems).
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -189,8 +190,14 @@ private:
     void Introduce(System& system);
     void FlushBegin();
     void StartAwaitingRoutines(const Component& owner);
+    // The hooks every frame calls; each has its own list of the components whose class gives it a
+    // body of its own, so a pass skips the many components that do nothing there.
+    enum FrameHook : std::size_t { kHookPhysicsStep, kHookFrame, kHookLateFrame, kFrameHookCount };
+    static bool HasOwnHook(Component& c, FrameHook hook);
+    void ListHooks(Component& c);
+    void UnlistHooks(Component& c);
     template <class F>
-    void DispatchPass(F&& call, bool needBegun);
+    void DispatchPass(FrameHook hook, F&& call, bool needBegun);
     void ResumeRoutines();
     void RunRoutineStep(std::size_t index);
     void ProcessEndOfFrame();
@@ -212,6 +219,8 @@ private:
     std::unique_ptr<Scene> templates_;
 
     std::vector<Component*> components_;
+    // Per frame hook, in creation order like components_ (null slots likewise until the frame ends).
+    std::array<std::vector<Component*>, kFrameHookCount> hookLists_;
     std::vector<Handle<Component>> pendingBegin_;
     std::vector<Handle<GameObject>> pendingDestroyObjects_;
     std::vector<Handle<Component>> pendingDestroyComponents_;

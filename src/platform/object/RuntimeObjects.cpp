@@ -124,6 +124,7 @@ void Runtime::RefreshActive(Component& c) {
         c.created_ = true;
         c.registryIndex_ = components_.size();
         components_.push_back(&c);
+        ListHooks(c);
         c.creating_ = true;
         c.OnCreate();
         c.creating_ = false;
@@ -282,6 +283,7 @@ void Runtime::DestroyNow(GameObject& object) {
         c->destroyed_ = true;
         if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
             components_[c->registryIndex_] = nullptr;
+            UnlistHooks(*c);
             componentsDirty_ = true;
         }
     }
@@ -300,6 +302,7 @@ void Runtime::RemoveComponentNow(Component& c) {
     c.destroyed_ = true;
     if (c.registryIndex_ < components_.size() && components_[c.registryIndex_] == &c) {
         components_[c.registryIndex_] = nullptr;
+        UnlistHooks(c);
         componentsDirty_ = true;
     }
     if (c.owner_ != nullptr) {

@@ -46,12 +46,14 @@ bool Assets::IsSafePath(const std::string& path) {
 }
 
 std::shared_ptr<void> Assets::Load(const std::string& path, std::type_index kind, std::string& error) {
+    // Only paths that passed the check below are ever kept, so a kept one needs no second check:
+    // pictures of animation frames come through here many times a second.
+    auto key = std::make_pair(kind, path);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     if (!IsSafePath(path)) {
         error = "asset path \"" + path + "\" must stay inside assets/";
         return nullptr;
     }
-    auto key = std::make_pair(kind, path);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     fs::path file = Resolve(path);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) {

@@ -75,14 +75,24 @@ bool ParseColor(const std::string& text, Color& out) {
     return true;
 }
 
+namespace {
+// A channel as the byte a colour text holds.
+unsigned ColorByte(float f) {
+    float x = f < 0 ? 0 : (f > 1 ? 1 : f);
+    return static_cast<unsigned>(x * 255.0f + 0.5f);
+}
+}  // namespace
+
 std::string FormatColor(const Color& c) {
-    auto byte = [](float f) {
-        float x = f < 0 ? 0 : (f > 1 ? 1 : f);
-        return static_cast<unsigned>(x * 255.0f + 0.5f);
-    };
     char buf[16];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", ColorByte(c.r), ColorByte(c.g), ColorByte(c.b),
+                  ColorByte(c.a));
     return buf;
+}
+
+Color RoundColor(const Color& c) {
+    return {static_cast<float>(ColorByte(c.r)) / 255.0f, static_cast<float>(ColorByte(c.g)) / 255.0f,
+            static_cast<float>(ColorByte(c.b)) / 255.0f, static_cast<float>(ColorByte(c.a)) / 255.0f};
 }
 
 std::string ComponentTypeName(const Component& c) {

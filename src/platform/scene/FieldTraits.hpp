@@ -140,6 +140,8 @@ struct FieldTraits<Vec3> {
 // "#rrggbb" or "#rrggbbaa"; false when the text is not a colour.
 bool ParseColor(const std::string& text, Color& out);
 std::string FormatColor(const Color& c);
+// The colour that FormatColor's text reads back as: each channel clamped and rounded to a byte.
+Color RoundColor(const Color& c);
 
 template <>
 struct FieldTraits<Color> {

@@ -68,10 +68,14 @@ private:
 
 TypeRegistry& TypeRegistry::Instance() {
     static TypeRegistry registry;
-    if (!gBuilding) {
+    // Registrations only ever add to the pending list, so an unchanged length means nothing new:
+    // the look-ups of every frame (animator tracks, events) skip the walk over the whole list.
+    static std::size_t built = 0;
+    if (!gBuilding && PendingList().size() != built) {
         gBuilding = true;
         // Registrations may arrive later (a test's own components); build whatever is new.
         TypeBuilding(registry).BuildNew();
+        built = PendingList().size();
         gBuilding = false;
     }
     return registry;

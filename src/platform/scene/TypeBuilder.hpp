@@ -85,6 +85,8 @@ private:
         f.remap = [member](Component& c, const RemapTable& table) {
             FieldTraits<F>::Remap(static_cast<C&>(c).*member, table);
         };
+        f.cppType = typeid(F);
+        f.address = [member](Component& c) -> void* { return &(static_cast<C&>(c).*member); };
         for (auto& existing : info_.fields) {
             if (existing.name == f.name) {
                 existing = std::move(f);

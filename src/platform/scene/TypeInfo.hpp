@@ -22,6 +22,11 @@ struct FieldInfo {
     std::function<void(Component&, const Json&, ReadContext&)> read;
     std::function<void(Component&, const Component&)> copy;
     std::function<void(Component&, const RemapTable&)> remap;
+    // The member itself and its C++ type, for code that writes a plain field many times a second
+    // (the animator's value tracks) without a file value in between. Set for every field a
+    // component registers; empty only for a FieldInfo made by hand.
+    std::type_index cppType = typeid(void);
+    std::function<void*(Component&)> address;
 };
 
 enum class ArgKind { None, Bool, Int, Float, String };

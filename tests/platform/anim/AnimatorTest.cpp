@@ -1,6 +1,7 @@
 // Animators on the real runtime: transitions, clip events, value tracks, resets, and animator files.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "platform/anim/AnimationBinding.hpp"
@@ -23,6 +24,9 @@ class AnimatorProbe final : public Component {
 public:
     float level = 0;
     int count = 0;
+    double depth = 0;
+    Color tint;
+    bool lit = false;
     std::vector<std::string> calls;
 
     void Step() { calls.push_back("Step"); }
@@ -37,6 +41,9 @@ public:
 SILKLINE_COMPONENT(AnimatorProbe) {
     SILKLINE_FIELD(level);
     SILKLINE_FIELD(count);
+    SILKLINE_FIELD(depth);
+    SILKLINE_FIELD(tint);
+    SILKLINE_FIELD(lit);
     SILKLINE_METHOD(Step);
     SILKLINE_METHOD(Hit);
     SILKLINE_METHOD(Pitch);
@@ -416,6 +423,47 @@ TEST_F(AnimatorFixture, ValueTracksBlendNumbersAndDriveFieldsAndSwitches) {
     animator->Advance(0.5f);  // looped round to 0.25
     EXPECT_NEAR(probe->level, 0.25f, 1e-5f);
     EXPECT_TRUE(probe->Enabled());
+}
+
+// Tracks write plain fields in place; what lands there must be what the field's own reader makes
+// of the track's file value, colours rounded to bytes included, at every point of the clip.
+TEST_F(AnimatorFixture, TracksLeaveInTheirFieldsWhatTheFieldReadersWouldAtEveryTime) {
+    Make(R"({ "format": "silkline-animator/1", "defaultState": "Glow",
+      "states": { "Glow": { "clip": { "length": 1.2, "loop": true, "tracks": [
+          {"property": "AnimatorProbe.tint", "keys": [[0.1, "#ff8000"], [0.5, "#2040c080"], [0.9, "#ffffff"]]},
+          {"property": "AnimatorProbe.level", "keys": [[0, 3], [0.7, -1.25], [1.1, 7]]},
+          {"property": "AnimatorProbe.depth", "keys": [[0, 0.1], [1, 2]]},
+          {"property": "AnimatorProbe.count", "keys": [[0, 1], [0.6, 4]]},
+          {"property": "AnimatorProbe.lit", "keys": [[0, false], [0.3, true], [0.8, false]]},
+          {"property": "transform.localScale", "keys": [[0, [1, 2]], [0.6, [3, 0.5, 2]]]},
+          {"property": "transform.localRotation", "keys": [[0, 10], [1.2, 370]]} ] } } } })");
+    const AnimationClip& clip = *animator->Controller()->FindState("Glow")->clip;
+    auto spareObject = rt->CreateObject("Spare");
+    auto* spare = spareObject->AddComponent<AnimatorProbe>();
+    // Steps that land before, between, on and after keys, and loop round past the end.
+    for (float dt : {0.0f, 0.05f, 0.1f, 0.13f, 0.2f, 0.17f, 0.35f, 0.3f, 0.41f, 0.25f, 0.33f, 0.6f}) {
+        animator->Advance(dt);
+        const auto at =
+            static_cast<float>(std::fmod(animator->CurrentStateTime(), static_cast<double>(clip.length)));
+        for (const AnimationTrack& track : clip.tracks) {
+            if (track.target == TrackTarget::ComponentField) {
+                ASSERT_EQ(WriteField(*spare, track.field, track.Sample(at), nullptr, nullptr), "");
+            }
+        }
+        SCOPED_TRACE("at " + std::to_string(at));
+        EXPECT_EQ(probe->tint, spare->tint);
+        EXPECT_EQ(probe->level, spare->level);
+        EXPECT_EQ(probe->depth, spare->depth);
+        EXPECT_EQ(probe->count, spare->count);
+        EXPECT_EQ(probe->lit, spare->lit);
+        const Json scale = clip.tracks[5].Sample(at);
+        EXPECT_EQ(object->transform.LocalScale().x, scale[0].get<float>());
+        EXPECT_EQ(object->transform.LocalScale().y, scale[1].get<float>());
+        EXPECT_NEAR(object->transform.LocalEulerAngles().z,
+                    std::fmod(clip.tracks[6].Sample(at).get<float>(), 360.0f), 1e-3f);
+    }
+    // A blend between two colours is a colour of whole bytes, as a colour text holds.
+    EXPECT_NEAR(probe->tint.r * 255.0f, std::round(probe->tint.r * 255.0f), 1e-3f);
 }
 
 TEST_F(AnimatorFixture, FramesShowTheirPicturesOnTheSpriteRenderer) {

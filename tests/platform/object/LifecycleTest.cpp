@@ -59,6 +59,29 @@ SILKLINE_COMPONENT(Pointing) {
     SILKLINE_FIELD(list);
 }
 
+// Takes every hook from Tracer without a body of its own.
+class InheritingTracer final : public Tracer {};
+SILKLINE_COMPONENT(InheritingTracer) {}
+
+// Has a body for the late frame only, and hands on to the empty one it overrides, as many of the
+// game's components do with their base class.
+class LateOnly final : public Component {
+public:
+    int lateFrames = 0;
+
+protected:
+    void OnLateFrame() override {
+        ++lateFrames;
+        if (gTrace != nullptr) gTrace->push_back("late.LateFrame");
+        Component::OnLateFrame();
+    }
+};
+SILKLINE_COMPONENT(LateOnly) {}
+
+// Has no hook bodies at all.
+class Silent final : public Component {};
+SILKLINE_COMPONENT(Silent) {}
+
 struct Fixture : testsupport::RuntimeFixture {
     std::vector<std::string> trace;
     void SetUp() override {
@@ -239,6 +262,39 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameWhileDestroyImmediateActsAtOnce
     auto rb = std::find(trace.begin(), trace.end(), "b.Removed");
     EXPECT_LT(rb, ra);
     EXPECT_EQ(rt->FindObject("/A"), nullptr);
+}
+
+TEST_F(Lifecycle, HookPassesReachInheritedAndHandedOnBodiesInCreationOrderAroundChangesMidPass) {
+    auto* a = rt->CreateObject("A");
+    auto* ta = Add(a, "a");
+    a->AddComponent<Silent>();
+    auto* b = rt->CreateObject("B");
+    b->AddComponent<InheritingTracer>()->label = "b";
+    auto* late = rt->CreateObject("Late")->AddComponent<LateOnly>();
+    auto* gone = rt->CreateObject("Gone");
+    Add(gone, "gone");
+    rt->CreateObject("Quiet")->AddComponent<Silent>();
+    bool changed = false;
+    ta->onFrame = [&](Tracer&) {
+        if (changed) return;
+        changed = true;
+        rt->DestroyImmediate(gone);  // later in this pass: never reached
+        Add(rt->CreateObject("New"), "new");
+    };
+    rt->Frame(0.01f);  // no physics step: the frame and late-frame passes only
+    auto frames = [&] {
+        std::vector<std::string> out;
+        for (const auto& t : trace) {
+            if (t.ends_with("Frame")) out.push_back(t);
+        }
+        return out;
+    };
+    // The component made in the pass waits for the next pass, as it comes last in creation order.
+    EXPECT_EQ(frames(), (std::vector<std::string>{"a.Frame", "b.Frame", "late.LateFrame"}));
+    trace.clear();
+    rt->Frame(0.01f);
+    EXPECT_EQ(frames(), (std::vector<std::string>{"a.Frame", "b.Frame", "new.Frame", "late.LateFrame"}));
+    EXPECT_EQ(late->lateFrames, 2);
 }
 
 TEST_F(Lifecycle, SpawnedTemplateRemapsItsInternalReferences) {
