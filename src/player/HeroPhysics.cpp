@@ -25,11 +25,18 @@ RayHit FromHit(const engine::RaycastHit& h) {
 
 std::vector<RayHit> RaycastAll(engine::Vec2 origin, engine::Vec2 direction, float length, int mask) {
     std::vector<RayHit> out;
-    if (!engine::Physics2D::Installed()) return out;
-    for (const engine::RaycastHit& h : engine::Physics2D::RaycastAll(origin, direction, length, mask)) {
-        out.push_back(FromHit(h));
-    }
+    RaycastAll(origin, direction, length, mask, out);
     return out;
+}
+
+void RaycastAll(engine::Vec2 origin, engine::Vec2 direction, float length, int mask,
+                std::vector<RayHit>& hits) {
+    hits.clear();
+    if (!engine::Physics2D::Installed()) return;
+    // The world's answer is turned into the hero's terms at once, so one buffer serves every cast.
+    static std::vector<engine::RaycastHit> found;
+    engine::Physics2D::RaycastAll(origin, direction, length, mask, found);
+    for (const engine::RaycastHit& h : found) hits.push_back(FromHit(h));
 }
 
 RayHit Raycast(engine::Vec2 origin, engine::Vec2 direction, float length, int mask) {

@@ -23,6 +23,9 @@ struct RayHit {
 // Every hit along the ray, nearest first.
 [[nodiscard]] std::vector<RayHit> RaycastAll(engine::Vec2 origin, engine::Vec2 direction, float length,
                                              int mask);
+// The same into hits (emptied first), keeping its room: the feelers cast nine rays a step.
+void RaycastAll(engine::Vec2 origin, engine::Vec2 direction, float length, int mask,
+                std::vector<RayHit>& hits);
 // The first hit; a miss reports the point (0, 0) and no object.
 [[nodiscard]] RayHit Raycast(engine::Vec2 origin, engine::Vec2 direction, float length, int mask);
 

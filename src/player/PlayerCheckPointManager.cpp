@@ -106,11 +106,13 @@ void PlayerCheckPointManager::PlayerCheck(engine::Vec2 move) {
     auto takesTouches = [&](engine::GameObject* hit) {
         return layers::Collide(layerPlayer, hit->layer) && hit->GetComponent<ICollisionObject>() != nullptr;
     };
-    auto cast = [&](engine::Vec2 origin, engine::Vec2 direction) {
+    // The hits of one ray are read before the next is cast.
+    auto cast = [&](engine::Vec2 origin, engine::Vec2 direction) -> const std::vector<hero::RayHit>& {
         localRayX = origin.x;
         localRayY = origin.y;
         lastRays_.push_back({origin, direction});
-        return hero::RaycastAll(origin, direction, limitCheck, mask);
+        hero::RaycastAll(origin, direction, limitCheck, mask, hits_);
+        return hits_;
     };
 
     // Ahead, only while there is horizontal input: 0.2 above the feet, mid-body, 0.2 under the head.

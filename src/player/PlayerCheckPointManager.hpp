@@ -13,6 +13,7 @@
 #include "platform/object/Handle.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/RigidBody.hpp"  // the colliders read their body
+#include "player/HeroPhysics.hpp"
 
 namespace silkline {
 
@@ -63,6 +64,7 @@ protected:
 
 private:
     std::vector<SensingRay> lastRays_;
+    std::vector<hero::RayHit> hits_;  // of the ray being read, kept from cast to cast
 };
 
 }  // namespace silkline

@@ -98,6 +98,10 @@ public:
     [[nodiscard]] static std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction,
                                                             float distance = kInfinity,
                                                             int layerMask = kAllLayers);
+    // The same into hits (emptied first), whose room is kept for the next cast: for the probes
+    // that cast every step.
+    static void RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                           std::vector<RaycastHit>& hits);
     [[nodiscard]] static RaycastHit Linecast(Vec2 start, Vec2 end, int layerMask = kAllLayers);
     [[nodiscard]] static std::vector<RaycastHit> LinecastAll(Vec2 start, Vec2 end,
                                                              int layerMask = kAllLayers);

@@ -111,6 +111,7 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
 void PhysicsWorld::BuildFixtures(Collider& c) {
     DestroyFixtures(c);
     c.pendingAttach_ = false;
+    c.inPlace_.known = false;
     const Mat4 world = c.GetTransform().LocalToWorld();
     RigidBody* rb = FindBodyFor(c);
     Pose2 frame;
@@ -246,17 +247,39 @@ void PhysicsWorld::SyncColliders() {
     for (auto& h : colliders_) {
         Collider* c = h.Get();
         if (c == nullptr || !c->registered_) continue;
-        if (c->pendingAttach_ || ParentDigest(c->Object()) != c->parentChain_) {
+        if (c->pendingAttach_) {
             BuildFixtures(*c);
             continue;
         }
         RigidBody* rb = c->attachedBody_.Get();
-        const Mat4 world = c->GetTransform().LocalToWorld();
-        const Pose2 frame = rb != nullptr ? Pose2{rb->syncedPosition_, rb->syncedAngle_} : PoseOf(world);
-        if (!c->ShapeMatchesBuilt() ||
-            !ToFrame(world, frame).NearlyEquals(c->builtToBody_, kShapeTolerance)) {
-            BuildFixtures(*c);
-            continue;
+        const Transform& t = c->GetTransform();
+        // Unmoved since the fixtures were last found in place (same parents, same matrix) and the
+        // body's frame the same: only the shape fields, the switch and the layer are left to check.
+        const KeptPose& kept = c->inPlace_;
+        const bool unmoved =
+            kept.known && kept.moves == t.MoveCount() && rb == c->inPlaceBody_ &&
+            (rb == nullptr || (rb->syncedPosition_ == kept.position && rb->syncedAngle_ == kept.angle));
+        Pose2 frame;
+        if (unmoved) {
+            if (!c->ShapeMatchesBuilt()) {
+                BuildFixtures(*c);
+                continue;
+            }
+            frame = {kept.position, kept.angle};
+        } else {
+            if (ParentDigest(c->Object()) != c->parentChain_) {
+                BuildFixtures(*c);
+                continue;
+            }
+            const Mat4 world = t.LocalToWorld();
+            frame = rb != nullptr ? Pose2{rb->syncedPosition_, rb->syncedAngle_} : PoseOf(world);
+            if (!c->ShapeMatchesBuilt() ||
+                !ToFrame(world, frame).NearlyEquals(c->builtToBody_, kShapeTolerance)) {
+                BuildFixtures(*c);
+                continue;
+            }
+            c->inPlace_ = {true, t.MoveCount(), frame.position, frame.angle};
+            c->inPlaceBody_ = rb;
         }
         if (rb == nullptr && c->fixedBody_ != nullptr &&
             (frame.position != c->fixedPosition_ || frame.angle != c->fixedAngle_)) {

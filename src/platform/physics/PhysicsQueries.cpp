@@ -40,7 +40,8 @@ RaycastHit MakeHit(Collider& c, Vec2 point, Vec2 normal, float distance, float l
 }
 
 struct Collect final : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    std::vector<b2Fixture*>& found;
+    explicit Collect(std::vector<b2Fixture*>& into) : found(into) {}
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
         return true;
@@ -54,12 +55,15 @@ b2AABB BoxAround(Vec2 p, float r) {
     return box;
 }
 
-// Colliders (in the mask) whose area holds the point, in creation order.
-std::vector<Collider*> CollidersAt(b2World& world, Vec2 p, std::uint32_t mask) {
-    Collect q;
+// Colliders (in the mask) whose area holds the point, in creation order, into out. The buffers
+// are the world's own, kept from cast to cast: the hero and every walker cast several a step.
+void CollidersAt(b2World& world, Vec2 p, std::uint32_t mask, std::vector<b2Fixture*>& found,
+                 std::vector<Collider*>& out) {
+    found.clear();
+    out.clear();
+    Collect q(found);
     world.QueryAABB(&q, BoxAround(p, 1e-5f));
-    std::vector<Collider*> out;
-    for (b2Fixture* f : q.found) {
+    for (b2Fixture* f : found) {
         Collider* c = ColliderOf(f);
         if (c == nullptr || !InMask(*c, mask)) continue;
         if (std::find(out.begin(), out.end(), c) != out.end()) continue;
@@ -67,7 +71,6 @@ std::vector<Collider*> CollidersAt(b2World& world, Vec2 p, std::uint32_t mask) {
     }
     std::sort(out.begin(), out.end(),
               [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
-    return out;
 }
 
 struct Ray {
@@ -98,9 +101,9 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, in
     const auto mask = static_cast<std::uint32_t>(layerMask);
     RaycastHit best;
     if (mask != 0) {
-        std::vector<Collider*> inside = CollidersAt(*world_, origin, mask);
-        if (!inside.empty()) {
-            best = MakeHit(*inside.front(), origin, -ray.dir, 0, ray.length);
+        CollidersAt(*world_, origin, mask, queried_, inside_);
+        if (!inside_.empty()) {
+            best = MakeHit(*inside_.front(), origin, -ray.dir, 0, ray.length);
         } else if (ray.cast) {
             struct First final : b2RayCastCallback {
                 std::uint32_t mask = 0;
@@ -135,13 +138,20 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, in
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, distance, layerMask, hits);
+    return hits;
+}
+
+void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                              std::vector<RaycastHit>& hits) {
     ResolvePending();
     const Ray ray = MakeRay(direction, distance);
     const auto mask = static_cast<std::uint32_t>(layerMask);
-    std::vector<RaycastHit> hits;
+    hits.clear();
     if (mask != 0) {
-        for (Collider* c : CollidersAt(*world_, origin, mask))
-            hits.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
+        CollidersAt(*world_, origin, mask, queried_, inside_);
+        for (Collider* c : inside_) hits.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
         if (ray.cast) {
             struct All final : b2RayCastCallback {
                 std::uint32_t mask = 0;
@@ -174,7 +184,6 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
         });
     }
     RecordRay(origin, origin + ray.dir * ray.length, hits.empty() ? RaycastHit{} : hits.front());
-    return hits;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, int layerMask,
@@ -184,9 +193,10 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
     std::vector<Collider*> out;
     if (mask != 0) {
         if (!(radius > 0) || !std::isfinite(radius)) {
-            out = CollidersAt(*world_, center, mask);
+            CollidersAt(*world_, center, mask, queried_, out);
         } else {
-            Collect q;
+            queried_.clear();
+            Collect q(queried_);
             world_->QueryAABB(&q, BoxAround(center, radius));
             b2CircleShape probe;
             probe.m_p = {center.x, center.y};
@@ -299,6 +309,15 @@ RaycastHit Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int l
 std::vector<RaycastHit> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
     PhysicsWorld* w = PhysicsWorld::Current();
     return w != nullptr ? w->RaycastAll(origin, direction, distance, layerMask) : std::vector<RaycastHit>{};
+}
+
+void Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                           std::vector<RaycastHit>& hits) {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) {
+        w->RaycastAll(origin, direction, distance, layerMask, hits);
+    } else {
+        hits.clear();
+    }
 }
 
 RaycastHit Physics2D::Linecast(Vec2 start, Vec2 end, int layerMask) {
