@@ -23,6 +23,8 @@ constexpr float kFriction = 0.4f;
 constexpr float kRestitution = 0.0f;
 // Shape maps closer than this are the same shape (a tenth of a millimetre).
 constexpr float kShapeTolerance = 1e-4f;
+// About as far as a collider's fields reach (the shape's own come last), for reading ahead.
+constexpr std::size_t kColliderBytes = 320;
 
 std::uintptr_t ParentDigest(const GameObject& o) {
     std::uintptr_t h = 1469598103934665603ull;
@@ -244,9 +246,22 @@ void PhysicsWorld::ResolvePending() {
 }
 
 void PhysicsWorld::SyncColliders() {
+    // The colliders are gathered first and the memory the pass reads of each (the collider, its
+    // transform, its object's layer) is asked for ahead: they lie scattered over the heap, and one
+    // at a time the pass would wait for each in turn. Nothing below adds or removes a collider.
+    syncing_.clear();
     for (auto& h : colliders_) {
         Collider* c = h.Get();
         if (c == nullptr || !c->registered_) continue;
+        const auto* self = reinterpret_cast<const char*>(c);
+        for (std::size_t at = 64; at < kColliderBytes; at += 64) __builtin_prefetch(self + at);
+        const auto* place = reinterpret_cast<const char*>(&c->GetTransform());
+        __builtin_prefetch(place);
+        __builtin_prefetch(place + 64);
+        __builtin_prefetch(&c->Object().layer);
+        syncing_.push_back(c);
+    }
+    for (Collider* c : syncing_) {
         if (c->pendingAttach_) {
             BuildFixtures(*c);
             continue;

@@ -185,6 +185,7 @@ private:
     std::vector<b2Fixture*> found_;
     std::vector<b2Fixture*> queried_;  // the queries' own, kept from cast to cast
     std::vector<Collider*> inside_;
+    std::vector<Collider*> syncing_;  // the colliders of the sync pass under way
     // Listeners and contact of each nested delivery (a callback may end other pairs).
     struct Delivery {
         std::vector<Component*> listeners;
