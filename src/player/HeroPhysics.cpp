@@ -25,18 +25,25 @@ RayHit FromHit(const engine::RaycastHit& h) {
 
 std::vector<RayHit> RaycastAll(engine::Vec2 origin, engine::Vec2 direction, float length, int mask) {
     std::vector<RayHit> out;
-    RaycastAll(origin, direction, length, mask, out);
+    if (!engine::Physics2D::Installed()) return out;
+    for (const engine::RaycastHit& h : engine::Physics2D::RaycastAll(origin, direction, length, mask)) {
+        out.push_back(FromHit(h));
+    }
     return out;
 }
 
-void RaycastAll(engine::Vec2 origin, engine::Vec2 direction, float length, int mask,
-                std::vector<RayHit>& hits) {
-    hits.clear();
+void RaycastAll(std::span<const engine::Vec2> origins, engine::Vec2 direction, float length, int mask,
+                std::span<std::vector<RayHit>> hits) {
+    for (auto& h : hits) h.clear();
     if (!engine::Physics2D::Installed()) return;
-    // The world's answer is turned into the hero's terms at once, so one buffer serves every cast.
-    static std::vector<engine::RaycastHit> found;
-    engine::Physics2D::RaycastAll(origin, direction, length, mask, found);
-    for (const engine::RaycastHit& h : found) hits.push_back(FromHit(h));
+    // The world's answers are turned into the hero's terms at once, so one set of lists serves.
+    static std::vector<std::vector<engine::RaycastHit>> found;
+    if (found.size() < origins.size()) found.resize(origins.size());
+    engine::Physics2D::RaycastAll(origins, direction, length, mask,
+                                  std::span<std::vector<engine::RaycastHit>>(found.data(), origins.size()));
+    for (std::size_t i = 0; i < origins.size() && i < hits.size(); ++i) {
+        for (const engine::RaycastHit& h : found[i]) hits[i].push_back(FromHit(h));
+    }
 }
 
 RayHit Raycast(engine::Vec2 origin, engine::Vec2 direction, float length, int mask) {

@@ -5,6 +5,7 @@
 // take the hero's touches, directional enter / stay / exit calls: platforms learn the hero stands
 // on them, springs that it landed, boxes that it ran into them or hit them from below.
 
+#include <array>
 #include <vector>
 
 #include "core/BehaviourSample.hpp"
@@ -64,7 +65,7 @@ protected:
 
 private:
     std::vector<SensingRay> lastRays_;
-    std::vector<hero::RayHit> hits_;  // of the ray being read, kept from cast to cast
+    std::array<std::vector<hero::RayHit>, 3> sideHits_;  // of the side being read, kept from step to step
 };
 
 }  // namespace silkline

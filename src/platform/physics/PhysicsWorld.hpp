@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -76,6 +77,8 @@ public:
     std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask);
     void RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
                     std::vector<RaycastHit>& hits);
+    void RaycastAllSideBySide(std::span<const Vec2> origins, Vec2 direction, float distance, int layerMask,
+                              std::span<std::vector<RaycastHit>> hits);
     std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, int layerMask, bool firstOnly);
     [[nodiscard]] bool TestPoint(const Collider& collider, Vec2 point) const;
     [[nodiscard]] std::vector<DebugOutline> Outlines() const;
@@ -185,7 +188,8 @@ private:
     std::vector<b2Fixture*> found_;
     std::vector<b2Fixture*> queried_;  // the queries' own, kept from cast to cast
     std::vector<Collider*> inside_;
-    std::vector<Collider*> syncing_;  // the colliders of the sync pass under way
+    std::vector<std::int32_t> leaves_;  // tree leaves near rays cast side by side
+    std::vector<Collider*> syncing_;    // the colliders of the sync pass under way
     // Listeners and contact of each nested delivery (a callback may end other pairs).
     struct Delivery {
         std::vector<Component*> listeners;
