@@ -63,12 +63,12 @@ void EnemyCheckPointManager::CheckUpper() {
 }
 
 bool EnemyCheckPointManager::Probe(const engine::Handle<engine::GameObject>& from, engine::Vec2 direction,
-                                   float length) const {
+                                   float length) {
     const engine::GameObject* start = from.Get();
     if (start == nullptr || !engine::Physics2D::Installed()) return false;
     const engine::Vec2 origin = start->transform.Position().XY();
-    for (const engine::RaycastHit& hit :
-         engine::Physics2D::RaycastAll(origin, direction, length, layerRaycastCollision.value)) {
+    engine::Physics2D::RaycastAll(origin, direction, length, layerRaycastCollision.value, probeHits_);
+    for (const engine::RaycastHit& hit : probeHits_) {
         if (hit.collider != nullptr && !hit.collider->trigger) return true;
     }
     return false;

@@ -19,6 +19,7 @@
 #include "platform/base/Math.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
+#include "platform/physics/Physics.hpp"
 
 namespace silkline {
 
@@ -57,8 +58,10 @@ private:
     void CheckUpper();
     // Whether a ray from the probe object hits anything solid on the probe layers.
     [[nodiscard]] bool Probe(const engine::Handle<engine::GameObject>& from, engine::Vec2 direction,
-                             float length) const;
+                             float length);
     [[nodiscard]] engine::Vec2 ForwardAxis() const;
+
+    std::vector<engine::RaycastHit> probeHits_;  // of the probe being read, kept from step to step
 };
 
 }  // namespace silkline

@@ -32,6 +32,20 @@ std::vector<RayHit> RaycastAll(engine::Vec2 origin, engine::Vec2 direction, floa
     return out;
 }
 
+void RaycastAll(std::span<const engine::Vec2> origins, engine::Vec2 direction, float length, int mask,
+                std::span<std::vector<RayHit>> hits) {
+    for (auto& h : hits) h.clear();
+    if (!engine::Physics2D::Installed()) return;
+    // The world's answers are turned into the hero's terms at once, so one set of lists serves.
+    static std::vector<std::vector<engine::RaycastHit>> found;
+    if (found.size() < origins.size()) found.resize(origins.size());
+    engine::Physics2D::RaycastAll(origins, direction, length, mask,
+                                  std::span<std::vector<engine::RaycastHit>>(found.data(), origins.size()));
+    for (std::size_t i = 0; i < origins.size() && i < hits.size(); ++i) {
+        for (const engine::RaycastHit& h : found[i]) hits[i].push_back(FromHit(h));
+    }
+}
+
 RayHit Raycast(engine::Vec2 origin, engine::Vec2 direction, float length, int mask) {
     if (!engine::Physics2D::Installed()) return {};
     return FromHit(engine::Physics2D::Raycast(origin, direction, length, mask));

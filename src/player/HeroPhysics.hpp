@@ -2,6 +2,7 @@
 // The few physics facilities the hero uses, in the hero's own terms: ray casts that report the
 // hit object and whether it was a trigger, and the character's rigid body.
 
+#include <span>
 #include <vector>
 
 #include "platform/base/Math.hpp"
@@ -23,6 +24,10 @@ struct RayHit {
 // Every hit along the ray, nearest first.
 [[nodiscard]] std::vector<RayHit> RaycastAll(engine::Vec2 origin, engine::Vec2 direction, float length,
                                              int mask);
+// Rays side by side (one way, one length), the hits of each into the list of the same place (emptied
+// first, its room kept): the feelers cast three to a side every step.
+void RaycastAll(std::span<const engine::Vec2> origins, engine::Vec2 direction, float length, int mask,
+                std::span<std::vector<RayHit>> hits);
 // The first hit; a miss reports the point (0, 0) and no object.
 [[nodiscard]] RayHit Raycast(engine::Vec2 origin, engine::Vec2 direction, float length, int mask);
 

@@ -106,17 +106,21 @@ void PlayerCheckPointManager::PlayerCheck(engine::Vec2 move) {
     auto takesTouches = [&](engine::GameObject* hit) {
         return layers::Collide(layerPlayer, hit->layer) && hit->GetComponent<ICollisionObject>() != nullptr;
     };
-    auto cast = [&](engine::Vec2 origin, engine::Vec2 direction) {
-        localRayX = origin.x;
-        localRayY = origin.y;
-        lastRays_.push_back({origin, direction});
-        return hero::RaycastAll(origin, direction, limitCheck, mask);
+    // The three rays of a side are cast together; their hits are then read in the order of the rays.
+    auto castSide = [&](const std::array<engine::Vec2, 3>& origins, engine::Vec2 direction) {
+        for (const engine::Vec2& origin : origins) lastRays_.push_back({origin, direction});
+        localRayX = origins.back().x;
+        localRayY = origins.back().y;
+        hero::RaycastAll(origins, direction, limitCheck, mask, sideHits_);
+        return std::span<const std::vector<hero::RayHit>>(sideHits_);
     };
 
     // Ahead, only while there is horizontal input: 0.2 above the feet, mid-body, 0.2 under the head.
     if (delta_X != 0) {
-        for (int i = 0; i < 3; ++i) {
-            for (const hero::RayHit& hit : cast(box.ForwardOrigin(dir, i), {dir, 0})) {
+        const auto side = castSide(
+            {box.ForwardOrigin(dir, 0), box.ForwardOrigin(dir, 1), box.ForwardOrigin(dir, 2)}, {dir, 0});
+        for (const std::vector<hero::RayHit>& hits : side) {
+            for (const hero::RayHit& hit : hits) {
                 if (hit.object == nullptr) continue;
                 // Only a solid "Floor" wall blocks the run.
                 if (!isCheckDirectionForward && !hit.trigger && hit.object->layer == layerFloor) {
@@ -131,8 +135,9 @@ void PlayerCheckPointManager::PlayerCheck(engine::Vec2 move) {
                &ICollisionObject::OnCollisionForwardExit, DamageForward);
 
     // Above the head: left edge, middle, right edge. Touches count only while rising.
-    for (int i = -1; i <= 1; ++i) {
-        for (const hero::RayHit& hit : cast(box.UpperOrigin(i), {0, 1})) {
+    for (const std::vector<hero::RayHit>& hits :
+         castSide({box.UpperOrigin(-1), box.UpperOrigin(0), box.UpperOrigin(1)}, {0, 1})) {
+        for (const hero::RayHit& hit : hits) {
             if (hit.object == nullptr || hit.object->layer == layerPlayer) continue;
             if (!isCheckDirectionUpper && !hit.trigger) isCheckDirectionUpper = true;
             if (delta_Y > 0 && takesTouches(hit.object))
@@ -144,8 +149,9 @@ void PlayerCheckPointManager::PlayerCheck(engine::Vec2 move) {
                &ICollisionObject::OnCollisionUpperExit, DamageUpper);
 
     // Under the feet, the same three columns. Touches count unless rising.
-    for (int i = -1; i <= 1; ++i) {
-        for (const hero::RayHit& hit : cast(box.BelowOrigin(i), {0, -1})) {
+    for (const std::vector<hero::RayHit>& hits :
+         castSide({box.BelowOrigin(-1), box.BelowOrigin(0), box.BelowOrigin(1)}, {0, -1})) {
+        for (const hero::RayHit& hit : hits) {
             if (hit.object == nullptr || hit.object->layer == layerPlayer) continue;
             if (!isCheckDirectionBelow && !hit.trigger) isCheckDirectionBelow = true;
             if (delta_Y <= 0 && takesTouches(hit.object))

@@ -5,6 +5,7 @@
 // take the hero's touches, directional enter / stay / exit calls: platforms learn the hero stands
 // on them, springs that it landed, boxes that it ran into them or hit them from below.
 
+#include <array>
 #include <vector>
 
 #include "core/BehaviourSample.hpp"
@@ -13,6 +14,7 @@
 #include "platform/object/Handle.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/RigidBody.hpp"  // the colliders read their body
+#include "player/HeroPhysics.hpp"
 
 namespace silkline {
 
@@ -63,6 +65,7 @@ protected:
 
 private:
     std::vector<SensingRay> lastRays_;
+    std::array<std::vector<hero::RayHit>, 3> sideHits_;  // of the side being read, kept from step to step
 };
 
 }  // namespace silkline

@@ -12,8 +12,9 @@ const Transform* ParentOf(const Transform& t) {
 }  // namespace
 
 void Transform::Moved() {
-    if (held_ == 0) return;  // nothing below holds anything either
+    if (held_ == 0) return;  // nothing below holds anything either (and was counted when let go)
     held_ = 0;
+    ++moveCount_;
     for (const auto& ch : owner_->Children()) ch->transform.Moved();
 }
 

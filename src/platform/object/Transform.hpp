@@ -54,6 +54,10 @@ public:
     [[nodiscard]] Vec3 Forward() const { return Rotation().Rotate({0, 0, 1}); }
 
     [[nodiscard]] Mat4 LocalToWorld() const;
+    // Grows whenever the world forms are let go (the object or a parent moved or was re-hung).
+    // Read after LocalToWorld(): while it reads the same, so does the matrix, and the parents are
+    // the same objects. Systems keep what they worked out from a pose against it.
+    [[nodiscard]] std::uint64_t MoveCount() const { return moveCount_; }
     [[nodiscard]] Mat4 WorldToLocal() const { return LocalToWorld().AffineInverse(); }
     [[nodiscard]] Vec3 TransformPoint(Vec3 p) const { return LocalToWorld().MultiplyPoint(p); }
     [[nodiscard]] Vec3 InverseTransformPoint(Vec3 p) const { return WorldToLocal().MultiplyPoint(p); }
@@ -89,6 +93,7 @@ private:
     Vec3 localScale_{1, 1, 1};
 
     mutable std::uint8_t held_ = 0;
+    std::uint64_t moveCount_ = 0;
     mutable Mat4 world_{};
     mutable Quat worldRotation_{};
     mutable Vec3 lossyScale_{};

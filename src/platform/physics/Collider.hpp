@@ -105,7 +105,11 @@ private:
     std::uintptr_t parentChain_ = 0;  // a digest of the parents, to notice re-parenting
     int pairCount_ = 0;
     bool pendingAttach_ = false;  // its body left the world; find the new one before the next step
-    std::size_t slot_ = 0;        // place in the world's list
+    // The transform's move count and the body's frame at the last sync that found the fixtures in
+    // place; forgotten when they are rebuilt.
+    KeptPose inPlace_;
+    const RigidBody* inPlaceBody_ = nullptr;
+    std::size_t slot_ = 0;  // place in the world's list
 };
 
 }  // namespace engine

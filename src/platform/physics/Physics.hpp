@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "platform/base/Math.hpp"
@@ -98,6 +99,14 @@ public:
     [[nodiscard]] static std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction,
                                                             float distance = kInfinity,
                                                             int layerMask = kAllLayers);
+    // The same into hits (emptied first), whose room is kept for the next cast: for the probes
+    // that cast every step.
+    static void RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                           std::vector<RaycastHit>& hits);
+    // Rays side by side, one way and one length, each answered as RaycastAll answers it, into the
+    // list of the same place in hits; cheaper than casting them one by one.
+    static void RaycastAll(std::span<const Vec2> origins, Vec2 direction, float distance, int layerMask,
+                           std::span<std::vector<RaycastHit>> hits);
     [[nodiscard]] static RaycastHit Linecast(Vec2 start, Vec2 end, int layerMask = kAllLayers);
     [[nodiscard]] static std::vector<RaycastHit> LinecastAll(Vec2 start, Vec2 end,
                                                              int layerMask = kAllLayers);

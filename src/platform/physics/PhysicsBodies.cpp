@@ -112,6 +112,14 @@ void PhysicsWorld::ApplyMass(RigidBody& rb) {
     b->SetMassData(&out);
 }
 
+Pose2 PhysicsWorld::TransformPose(RigidBody& rb) {
+    const Transform& t = rb.GetTransform();
+    if (rb.pose_.known && rb.pose_.moves == t.MoveCount()) return {rb.pose_.position, rb.pose_.angle};
+    const Pose2 pose = PoseOf(t.LocalToWorld());
+    rb.pose_ = {true, t.MoveCount(), pose.position, pose.angle};  // counted after the matrix was read
+    return pose;
+}
+
 RigidBody* PhysicsWorld::FindBodyFor(const Collider& c) const {
     for (const GameObject* o = &c.Object(); o != nullptr; o = o->Parent()) {
         for (const auto& comp : o->Components()) {
@@ -140,7 +148,7 @@ void PhysicsWorld::SyncBodies() {
         }
         if (rb->massDirty_ || rb->mass != rb->appliedMass_) ApplyMass(*rb);
 
-        const Pose2 pose = PoseOf(rb->GetTransform().LocalToWorld());
+        const Pose2 pose = TransformPose(*rb);
         if (pose.position != rb->syncedPosition_ || pose.angle != rb->syncedAngle_) {
             // The game (or a parent's move) put it somewhere else: teleport it there, awake.
             b->SetTransform(B2(pose.position), pose.angle);

@@ -23,6 +23,8 @@ constexpr float kFriction = 0.4f;
 constexpr float kRestitution = 0.0f;
 // Shape maps closer than this are the same shape (a tenth of a millimetre).
 constexpr float kShapeTolerance = 1e-4f;
+// About as far as a collider's fields reach (the shape's own come last), for reading ahead.
+constexpr std::size_t kColliderBytes = 320;
 
 std::uintptr_t ParentDigest(const GameObject& o) {
     std::uintptr_t h = 1469598103934665603ull;
@@ -111,6 +113,7 @@ void PhysicsWorld::DestroyFixtures(Collider& c) {
 void PhysicsWorld::BuildFixtures(Collider& c) {
     DestroyFixtures(c);
     c.pendingAttach_ = false;
+    c.inPlace_.known = false;
     const Mat4 world = c.GetTransform().LocalToWorld();
     RigidBody* rb = FindBodyFor(c);
     Pose2 frame;
@@ -243,20 +246,55 @@ void PhysicsWorld::ResolvePending() {
 }
 
 void PhysicsWorld::SyncColliders() {
+    // The colliders are gathered first and the memory the pass reads of each (the collider, its
+    // transform, its object's layer) is asked for ahead: they lie scattered over the heap, and one
+    // at a time the pass would wait for each in turn. Nothing below adds or removes a collider.
+    syncing_.clear();
     for (auto& h : colliders_) {
         Collider* c = h.Get();
         if (c == nullptr || !c->registered_) continue;
-        if (c->pendingAttach_ || ParentDigest(c->Object()) != c->parentChain_) {
+        const auto* self = reinterpret_cast<const char*>(c);
+        for (std::size_t at = 64; at < kColliderBytes; at += 64) __builtin_prefetch(self + at);
+        const auto* place = reinterpret_cast<const char*>(&c->GetTransform());
+        __builtin_prefetch(place);
+        __builtin_prefetch(place + 64);
+        __builtin_prefetch(&c->Object().layer);
+        syncing_.push_back(c);
+    }
+    for (Collider* c : syncing_) {
+        if (c->pendingAttach_) {
             BuildFixtures(*c);
             continue;
         }
         RigidBody* rb = c->attachedBody_.Get();
-        const Mat4 world = c->GetTransform().LocalToWorld();
-        const Pose2 frame = rb != nullptr ? Pose2{rb->syncedPosition_, rb->syncedAngle_} : PoseOf(world);
-        if (!c->ShapeMatchesBuilt() ||
-            !ToFrame(world, frame).NearlyEquals(c->builtToBody_, kShapeTolerance)) {
-            BuildFixtures(*c);
-            continue;
+        const Transform& t = c->GetTransform();
+        // Unmoved since the fixtures were last found in place (same parents, same matrix) and the
+        // body's frame the same: only the shape fields, the switch and the layer are left to check.
+        const KeptPose& kept = c->inPlace_;
+        const bool unmoved =
+            kept.known && kept.moves == t.MoveCount() && rb == c->inPlaceBody_ &&
+            (rb == nullptr || (rb->syncedPosition_ == kept.position && rb->syncedAngle_ == kept.angle));
+        Pose2 frame;
+        if (unmoved) {
+            if (!c->ShapeMatchesBuilt()) {
+                BuildFixtures(*c);
+                continue;
+            }
+            frame = {kept.position, kept.angle};
+        } else {
+            if (ParentDigest(c->Object()) != c->parentChain_) {
+                BuildFixtures(*c);
+                continue;
+            }
+            const Mat4 world = t.LocalToWorld();
+            frame = rb != nullptr ? Pose2{rb->syncedPosition_, rb->syncedAngle_} : PoseOf(world);
+            if (!c->ShapeMatchesBuilt() ||
+                !ToFrame(world, frame).NearlyEquals(c->builtToBody_, kShapeTolerance)) {
+                BuildFixtures(*c);
+                continue;
+            }
+            c->inPlace_ = {true, t.MoveCount(), frame.position, frame.angle};
+            c->inPlaceBody_ = rb;
         }
         if (rb == nullptr && c->fixedBody_ != nullptr &&
             (frame.position != c->fixedPosition_ || frame.angle != c->fixedAngle_)) {

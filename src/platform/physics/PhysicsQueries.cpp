@@ -1,6 +1,8 @@
 // Casts, overlaps and debug outlines, and the Physics2D facade over the running world.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -16,6 +18,8 @@ namespace {
 // Longest cast Box2D is asked for: an "endless" ray stops here.
 constexpr float kLongestCast = 1e6f;
 constexpr std::size_t kMaxRecorded = 8192;
+// How far around a point the tree is asked for the colliders that may hold it.
+constexpr float kStartReach = 1e-5f;
 
 Collider* ColliderOf(b2Fixture* f) {
     return reinterpret_cast<Collider*>(f->GetUserData().pointer);
@@ -40,7 +44,8 @@ RaycastHit MakeHit(Collider& c, Vec2 point, Vec2 normal, float distance, float l
 }
 
 struct Collect final : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    std::vector<b2Fixture*>& found;
+    explicit Collect(std::vector<b2Fixture*>& into) : found(into) {}
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
         return true;
@@ -54,12 +59,15 @@ b2AABB BoxAround(Vec2 p, float r) {
     return box;
 }
 
-// Colliders (in the mask) whose area holds the point, in creation order.
-std::vector<Collider*> CollidersAt(b2World& world, Vec2 p, std::uint32_t mask) {
-    Collect q;
-    world.QueryAABB(&q, BoxAround(p, 1e-5f));
-    std::vector<Collider*> out;
-    for (b2Fixture* f : q.found) {
+// Colliders (in the mask) whose area holds the point, in creation order, into out. The buffers
+// are the world's own, kept from cast to cast: the hero and every walker cast several a step.
+void CollidersAt(b2World& world, Vec2 p, std::uint32_t mask, std::vector<b2Fixture*>& found,
+                 std::vector<Collider*>& out) {
+    found.clear();
+    out.clear();
+    Collect q(found);
+    world.QueryAABB(&q, BoxAround(p, kStartReach));
+    for (b2Fixture* f : found) {
         Collider* c = ColliderOf(f);
         if (c == nullptr || !InMask(*c, mask)) continue;
         if (std::find(out.begin(), out.end(), c) != out.end()) continue;
@@ -67,7 +75,36 @@ std::vector<Collider*> CollidersAt(b2World& world, Vec2 p, std::uint32_t mask) {
     }
     std::sort(out.begin(), out.end(),
               [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
-    return out;
+}
+
+// One hit per collider (its nearest), however many pieces its shape has; an equal distance keeps
+// the piece met first.
+void NoteHit(std::vector<RaycastHit>& hits, Collider& c, Vec2 point, Vec2 normal, float distance,
+             float length) {
+    for (RaycastHit& h : hits) {
+        if (h.collider == &c) {
+            if (distance < h.distance) h = MakeHit(c, point, normal, distance, length);
+            return;
+        }
+    }
+    hits.push_back(MakeHit(c, point, normal, distance, length));
+}
+
+void SortHits(std::vector<RaycastHit>& hits) {
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return a.collider->Serial() < b.collider->Serial();
+    });
+}
+
+// The box the world's tree tests a cast's nodes against, worked out as the tree does.
+b2AABB SegmentBox(const b2Vec2& p1, const b2Vec2& p2) {
+    const float maxFraction = 1.0f;
+    const b2Vec2 t = p1 + maxFraction * (p2 - p1);
+    b2AABB box;
+    box.lowerBound = b2Min(p1, t);
+    box.upperBound = b2Max(p1, t);
+    return box;
 }
 
 struct Ray {
@@ -98,9 +135,9 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, in
     const auto mask = static_cast<std::uint32_t>(layerMask);
     RaycastHit best;
     if (mask != 0) {
-        std::vector<Collider*> inside = CollidersAt(*world_, origin, mask);
-        if (!inside.empty()) {
-            best = MakeHit(*inside.front(), origin, -ray.dir, 0, ray.length);
+        CollidersAt(*world_, origin, mask, queried_, inside_);
+        if (!inside_.empty()) {
+            best = MakeHit(*inside_.front(), origin, -ray.dir, 0, ray.length);
         } else if (ray.cast) {
             struct First final : b2RayCastCallback {
                 std::uint32_t mask = 0;
@@ -135,13 +172,20 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, in
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    std::vector<RaycastHit> hits;
+    RaycastAll(origin, direction, distance, layerMask, hits);
+    return hits;
+}
+
+void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                              std::vector<RaycastHit>& hits) {
     ResolvePending();
     const Ray ray = MakeRay(direction, distance);
     const auto mask = static_cast<std::uint32_t>(layerMask);
-    std::vector<RaycastHit> hits;
+    hits.clear();
     if (mask != 0) {
-        for (Collider* c : CollidersAt(*world_, origin, mask))
-            hits.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
+        CollidersAt(*world_, origin, mask, queried_, inside_);
+        for (Collider* c : inside_) hits.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
         if (ray.cast) {
             struct All final : b2RayCastCallback {
                 std::uint32_t mask = 0;
@@ -150,15 +194,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
                 float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float t) override {
                     Collider* c = ColliderOf(f);
                     if (c == nullptr || !InMask(*c, mask)) return -1;
-                    const float d = t * length;
-                    // One hit per collider (its nearest), however many pieces its shape has.
-                    for (RaycastHit& h : *hits) {
-                        if (h.collider == c) {
-                            if (d < h.distance) h = MakeHit(*c, {p.x, p.y}, {n.x, n.y}, d, length);
-                            return 1;
-                        }
-                    }
-                    hits->push_back(MakeHit(*c, {p.x, p.y}, {n.x, n.y}, d, length));
+                    NoteHit(*hits, *c, {p.x, p.y}, {n.x, n.y}, t * length, length);
                     return 1;
                 }
             } all;
@@ -168,13 +204,92 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
             const Vec2 end = origin + ray.dir * ray.length;
             world_->RayCast(&all, {origin.x, origin.y}, {end.x, end.y});
         }
-        std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-            if (a.distance != b.distance) return a.distance < b.distance;
-            return a.collider->Serial() < b.collider->Serial();
-        });
+        SortHits(hits);
     }
     RecordRay(origin, origin + ray.dir * ray.length, hits.empty() ? RaycastHit{} : hits.front());
-    return hits;
+}
+
+void PhysicsWorld::RaycastAllSideBySide(std::span<const Vec2> origins, Vec2 direction, float distance,
+                                        int layerMask, std::span<std::vector<RaycastHit>> hits) {
+    ResolvePending();
+    const Ray ray = MakeRay(direction, distance);
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    const b2BroadPhase& tree = world_->GetContactManager().m_broadPhase;
+    // One look into the world's tree over the area every ray and start test of the rays covers, in
+    // place of two walks of it per ray. The leaves come in the order any walk of the tree meets
+    // them, so each ray below sees its pieces in the order its own cast would report them, and
+    // the tests a cast makes of a leaf are made here the same way.
+    leaves_.clear();
+    if (mask != 0 && !origins.empty()) {
+        b2AABB area = BoxAround(origins.front(), kStartReach);
+        for (Vec2 origin : origins) {
+            area.Combine(BoxAround(origin, kStartReach));
+            if (ray.cast) {
+                const Vec2 end = origin + ray.dir * ray.length;
+                area.Combine(SegmentBox({origin.x, origin.y}, {end.x, end.y}));
+            }
+        }
+        struct Leaves {
+            std::vector<std::int32_t>& ids;
+            bool QueryCallback(std::int32_t id) {
+                ids.push_back(id);
+                return true;
+            }
+        } leaves{leaves_};
+        tree.Query(&leaves, area);
+    }
+    for (std::size_t i = 0; i < origins.size() && i < hits.size(); ++i) {
+        const Vec2 origin = origins[i];
+        std::vector<RaycastHit>& out = hits[i];
+        out.clear();
+        if (mask != 0) {
+            // Colliders holding the start, as a point test of the tree finds them.
+            inside_.clear();
+            const b2AABB start = BoxAround(origin, kStartReach);
+            for (std::int32_t id : leaves_) {
+                if (!b2TestOverlap(tree.GetFatAABB(id), start)) continue;
+                b2Fixture* f = static_cast<b2FixtureProxy*>(tree.GetUserData(id))->fixture;
+                Collider* c = ColliderOf(f);
+                if (c == nullptr || !InMask(*c, mask)) continue;
+                if (std::find(inside_.begin(), inside_.end(), c) != inside_.end()) continue;
+                if (f->TestPoint({origin.x, origin.y})) inside_.push_back(c);
+            }
+            std::sort(inside_.begin(), inside_.end(),
+                      [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
+            for (Collider* c : inside_) out.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
+            if (ray.cast) {
+                const Vec2 end = origin + ray.dir * ray.length;
+                b2RayCastInput input;
+                input.p1 = {origin.x, origin.y};
+                input.p2 = {end.x, end.y};
+                input.maxFraction = 1.0f;
+                b2Vec2 r = input.p2 - input.p1;
+                r.Normalize();
+                const b2Vec2 v = b2Cross(1.0f, r);
+                const b2Vec2 absV = b2Abs(v);
+                const b2AABB segment = SegmentBox(input.p1, input.p2);
+                for (std::int32_t id : leaves_) {
+                    const b2AABB& fat = tree.GetFatAABB(id);
+                    if (!b2TestOverlap(fat, segment)) continue;
+                    const b2Vec2 centre = fat.GetCenter();
+                    const b2Vec2 extents = fat.GetExtents();
+                    const float separation = b2Abs(b2Dot(v, input.p1 - centre)) - b2Dot(absV, extents);
+                    if (separation > 0.0f) continue;
+                    const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(id));
+                    b2RayCastOutput met;
+                    if (!proxy->fixture->RayCast(&met, input, proxy->childIndex)) continue;
+                    Collider* c = ColliderOf(proxy->fixture);
+                    if (c == nullptr || !InMask(*c, mask)) continue;
+                    const float t = met.fraction;
+                    const b2Vec2 point = (1.0f - t) * input.p1 + t * input.p2;
+                    NoteHit(out, *c, {point.x, point.y}, {met.normal.x, met.normal.y}, t * ray.length,
+                            ray.length);
+                }
+            }
+            SortHits(out);
+        }
+        RecordRay(origin, origin + ray.dir * ray.length, out.empty() ? RaycastHit{} : out.front());
+    }
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, int layerMask,
@@ -184,9 +299,10 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
     std::vector<Collider*> out;
     if (mask != 0) {
         if (!(radius > 0) || !std::isfinite(radius)) {
-            out = CollidersAt(*world_, center, mask);
+            CollidersAt(*world_, center, mask, queried_, out);
         } else {
-            Collect q;
+            queried_.clear();
+            Collect q(queried_);
             world_->QueryAABB(&q, BoxAround(center, radius));
             b2CircleShape probe;
             probe.m_p = {center.x, center.y};
@@ -299,6 +415,24 @@ RaycastHit Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int l
 std::vector<RaycastHit> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
     PhysicsWorld* w = PhysicsWorld::Current();
     return w != nullptr ? w->RaycastAll(origin, direction, distance, layerMask) : std::vector<RaycastHit>{};
+}
+
+void Physics2D::RaycastAll(std::span<const Vec2> origins, Vec2 direction, float distance, int layerMask,
+                           std::span<std::vector<RaycastHit>> hits) {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) {
+        w->RaycastAllSideBySide(origins, direction, distance, layerMask, hits);
+    } else {
+        for (auto& h : hits) h.clear();
+    }
+}
+
+void Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                           std::vector<RaycastHit>& hits) {
+    if (PhysicsWorld* w = PhysicsWorld::Current()) {
+        w->RaycastAll(origin, direction, distance, layerMask, hits);
+    } else {
+        hits.clear();
+    }
 }
 
 RaycastHit Physics2D::Linecast(Vec2 start, Vec2 end, int layerMask) {

@@ -72,7 +72,7 @@ void PhysicsWorld::WriteBack() {
             const float delta = (angle - rb->stepStartAngle_) * kRad2Deg;
             t.SetRotation(Quat::AxisAngle({0, 0, 1}, delta) * t.Rotation());
         }
-        const Pose2 now = PoseOf(t.LocalToWorld());
+        const Pose2 now = TransformPose(*rb);
         rb->syncedPosition_ = now.position;
         rb->syncedAngle_ = now.angle;
     }

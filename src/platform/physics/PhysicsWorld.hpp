@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -74,6 +75,10 @@ public:
     // ---- queries (PhysicsQueries.cpp) ----
     RaycastHit Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask);
     std::vector<RaycastHit> RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask);
+    void RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                    std::vector<RaycastHit>& hits);
+    void RaycastAllSideBySide(std::span<const Vec2> origins, Vec2 direction, float distance, int layerMask,
+                              std::span<std::vector<RaycastHit>> hits);
     std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, int layerMask, bool firstOnly);
     [[nodiscard]] bool TestPoint(const Collider& collider, Vec2 point) const;
     [[nodiscard]] std::vector<DebugOutline> Outlines() const;
@@ -131,6 +136,8 @@ private:
     void BuildFixtures(Collider& collider);
     void DestroyFixtures(Collider& collider);
     void ApplyMass(RigidBody& body);
+    // The pose of the body's transform, worked out again only after the transform moved.
+    static Pose2 TransformPose(RigidBody& body);
     void PlaceFixed(Collider& collider, const Pose2& pose);
     void WakeAround(b2Body& body);
     RigidBody* FindBodyFor(const Collider& collider) const;
@@ -179,6 +186,10 @@ private:
     std::vector<ContactPoint> deliveredPoints_;
     std::vector<std::pair<int, std::size_t>> writeOrder_;
     std::vector<b2Fixture*> found_;
+    std::vector<b2Fixture*> queried_;  // the queries' own, kept from cast to cast
+    std::vector<Collider*> inside_;
+    std::vector<std::int32_t> leaves_;  // tree leaves near rays cast side by side
+    std::vector<Collider*> syncing_;    // the colliders of the sync pass under way
     // Listeners and contact of each nested delivery (a callback may end other pairs).
     struct Delivery {
         std::vector<Component*> listeners;

@@ -7,6 +7,7 @@
 // velocity reads the body's velocity after each step and sends a written value to the body.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/base/Math.hpp"
@@ -21,6 +22,15 @@ enum class ForceMode { Force, Impulse };
 
 class Collider;
 class PhysicsWorld;
+
+// A pose the world worked out from a transform, good while the transform's move count reads the
+// same: most of a level stands still, and a pose costs an arc tangent.
+struct KeptPose {
+    bool known = false;
+    std::uint64_t moves = 0;
+    Vec2 position;
+    float angle = 0;
+};
 
 class RigidBody final : public Component {
 public:
@@ -70,6 +80,7 @@ private:
     Vec2 stepStartPosition_;  // the body's pose when the world began its step
     float stepStartAngle_ = 0;
     bool massDirty_ = true;
+    KeptPose pose_;                     // of the transform, as last read
     std::size_t slot_ = 0;              // place in the world's list
     std::vector<Collider*> colliders_;  // the colliders whose fixtures hang on this body
 };

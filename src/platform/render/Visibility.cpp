@@ -69,6 +69,7 @@ void VisibilitySystem::OnVisibility() {
     entering_.clear();
     if (Camera* cam = Camera::Main()) {
         const WorldBox view = cam->ViewBox();
+        std::size_t next = 0;  // where the previous pass's list is read up to
         for (Renderer* r : Renderers()) {
             if (!r->IsActiveAndEnabled() || !r->IsDrawn()) continue;
             GameObject& o = r->Object();
@@ -76,9 +77,24 @@ void VisibilitySystem::OnVisibility() {
             WorldBox box;
             if (!r->Bounds(box) || !box.Overlaps(view)) continue;
             // The mark tells whether the object was in view at the previous pass.
-            if (o.viewPass_ != pass_ - 1) entering_.push_back(&o);
+            const bool stays = o.viewPass_ == pass_ - 1;
             o.viewPass_ = pass_;
-            inView_.emplace_back(&o);
+            if (!stays) {
+                entering_.push_back(&o);
+                inView_.emplace_back(&o);
+                continue;
+            }
+            // Most of the view stays from pass to pass, in the same order: its handle is moved over
+            // from the previous list (left empty there, which the leaving test passes over as it
+            // would an object in view) rather than copied anew.
+            std::size_t at = next;
+            while (at < before_.size() && before_[at].Get() != &o) ++at;
+            if (at < before_.size()) {
+                inView_.push_back(std::move(before_[at]));
+                next = at + 1;
+            } else {
+                inView_.emplace_back(&o);
+            }
         }
     }
     // Everything is decided before the first hook runs: hooks may move, switch or remove objects.

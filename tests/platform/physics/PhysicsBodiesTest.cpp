@@ -189,6 +189,35 @@ TEST_F(PhysicsBodies, ReparentingMovesAColliderOntoTheNewBody) {
     EXPECT_EQ(Physics2D::OverlapPoint({20, 0}), rider->GetComponent<Collider>());
 }
 
+TEST_F(PhysicsBodies, AColliderThatStoodStillFollowsEveryLaterChange) {
+    // A still collider is passed over cheaply step after step; each kind of change must still
+    // reach it: a move two parents up, its own shape, a body's move after it was hung under it.
+    GameObject* root = rt->CreateObject("Root");
+    GameObject* mid = rt->CreateObject("Mid", root);
+    GameObject* post = Box("Post", {0, 0}, Body::None, false, {1, 1}, mid);
+    auto* box = post->GetComponent<BoxCollider>();
+    Steps(5);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), box);
+    root->transform.SetPosition({4, 0, 0});
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 0}), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    Steps(5);
+    box->size = {3, 1};
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({5.4f, 0}), box);
+    Steps(5);
+    RigidBody* cart = Floating(*rt, "Cart", {4, 0}, 1);
+    Steps(1);
+    post->SetParent(&cart->Object());  // the world pose kept: only the parents differ
+    Steps(1);
+    EXPECT_EQ(box->AttachedRigidBody(), cart);
+    cart->velocity = {5, 0};
+    Steps(10);
+    EXPECT_EQ(Physics2D::OverlapPoint(post->transform.Position().XY()), box);
+    EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), nullptr);
+}
+
 TEST_F(PhysicsBodies, ADistanceJointHoldsAndCanBeHungOnAnotherAnchor) {
     RigidBody* first = Floating(*rt, "First", {0, 3}, 1);
     RigidBody* second = Floating(*rt, "Second", {4, 3}, 1);

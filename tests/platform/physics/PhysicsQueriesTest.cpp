@@ -2,6 +2,7 @@
 // masks, triggers, zero-length casts, and where mirrored and moved colliders end up.
 #include <cmath>
 
+#include "platform/physics/CircleCollider.hpp"
 #include "platform/physics/EdgeCollider.hpp"
 #include "platform/physics/PolygonCollider.hpp"
 #include "support/PhysicsTestSupport.hpp"
@@ -247,6 +248,67 @@ TEST_F(PhysicsQueries, PolygonsAndEdgesCanBeHit) {
     ASSERT_TRUE(up);
     EXPECT_EQ(up.object, ground);
     EXPECT_FALSE(Physics2D::Raycast({-1, 10}, {1, 0}, 5));
+}
+
+TEST_F(PhysicsQueries, RaysCastSideBySideAnswerAsEachCastAlone) {
+    // A cluttered corner: a concave polygon in pieces, a chain whose edges meet under the rays, a
+    // zone holding some starts, a circle, overlapping boxes, a moving body and a layer of its own.
+    rt->CreateObject("L")->AddComponent<PolygonCollider>()->points = {{0, 0}, {3, 0}, {3, 1},
+                                                                      {1, 1}, {1, 3}, {0, 3}};
+    rt->CreateObject("Ground")->AddComponent<EdgeCollider>()->points = {
+        {-10, -2}, {0, -2}, {1, -1}, {10, -1}};
+    Box("Zone", {0.5f, 0.5f}, Body::None, true, {6, 6});
+    Box("A", {4, 2});
+    Box("B", {4.25f, 2.25f});
+    Box("Other", {-1.5f, 1}, Body::None, false, {1, 4})->layer = 3;
+    GameObject* ball = rt->CreateObject("Ball");
+    ball->transform.SetPosition({-3, 0.5f, 0});
+    ball->AddComponent<CircleCollider>()->radius = 0.75f;
+    GameObject* cart = Box("Cart", {2, 4}, Body::Kinematic);
+    cart->GetComponent<RigidBody>()->velocity = {-3, -1};
+    Steps(8);
+
+    const Vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.6f, -0.8f}};
+    const float lengths[] = {0.0f, 0.05f, 3.0f};
+    const int masks[] = {kAllLayers, ~(1 << 3), 0};
+    std::vector<RaycastHit> alone;
+    std::vector<std::vector<RaycastHit>> together(3);
+    int compared = 0;
+    int met = 0;
+    for (float y = -3; y <= 4.5f; y += 0.5f) {
+        for (float x = -4.5f; x <= 5; x += 0.5f) {
+            // Three starts a hair over a third of a unit apart, as the hero's feelers stand.
+            const Vec2 starts[] = {{x, y}, {x + 0.35f, y + 0.01f}, {x + 0.7f, y}};
+            for (Vec2 d : directions) {
+                for (float length : lengths) {
+                    for (int mask : masks) {
+                        Physics2D::RaycastAll(starts, d, length, mask, together);
+                        for (int i = 0; i < 3; ++i) {
+                            SCOPED_TRACE(::testing::Message()
+                                         << "start (" << starts[i].x << ", " << starts[i].y << ") way ("
+                                         << d.x << ", " << d.y << ") length " << length << " mask " << mask);
+                            Physics2D::RaycastAll(starts[i], d, length, mask, alone);
+                            ASSERT_EQ(together[i].size(), alone.size());
+                            for (std::size_t k = 0; k < alone.size(); ++k) {
+                                EXPECT_EQ(together[i][k].collider, alone[k].collider);
+                                EXPECT_EQ(together[i][k].rigidbody, alone[k].rigidbody);
+                                EXPECT_EQ(together[i][k].transform, alone[k].transform);
+                                EXPECT_EQ(together[i][k].point, alone[k].point);
+                                EXPECT_EQ(together[i][k].normal, alone[k].normal);
+                                EXPECT_EQ(together[i][k].distance, alone[k].distance);
+                                EXPECT_EQ(together[i][k].fraction, alone[k].fraction);
+                            }
+                            met += static_cast<int>(alone.size());
+                            ++compared;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The corner was searched, not missed.
+    EXPECT_GT(compared, 10000);
+    EXPECT_GT(met, compared / 2);
 }
 
 TEST_F(PhysicsQueries, RaysOfTheLastStepAreKeptForTheOverlay) {
