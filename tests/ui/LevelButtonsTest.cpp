@@ -51,8 +51,8 @@ TEST_F(ShippedMenu, ALevelListedInTheProjectGetsItsOwnButtonAndPlays) {
         EXPECT_EQ(button->objShowTwoStar.Get(), object->FindChild("TwoStar"));
     }
     // The hints come from the menu's list by level name, the copy's too: it took the third name.
-    EXPECT_NE(selection->listLevelProperty[0]->notification.find("Green Meadow"), std::string::npos);
-    EXPECT_NE(selection->listLevelProperty[1]->notification.find("Cliffside"), std::string::npos);
+    EXPECT_NE(selection->listLevelProperty[0]->notification.find("Meadow:"), std::string::npos);
+    EXPECT_NE(selection->listLevelProperty[1]->notification.find("Canopy:"), std::string::npos);
     EXPECT_NE(selection->listLevelProperty[2]->notification.find("Quarry"), std::string::npos);
 
     GameManager& gm = *GameManager::instance;
