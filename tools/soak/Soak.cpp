@@ -48,7 +48,9 @@ constexpr int kMostLives = 99;
 
 // The status changes the game's flow allows: the menu loads a level, the level waits for its
 // intro, play pauses, opens a panel, ends in a result, resumes after a checkpoint or leaves through
-// the loading screen. The menu scene sets MenuGame as it begins, while the load still runs.
+// the loading screen. The menu scene sets MenuGame as it begins, while the load still runs. A level
+// that closes with a story shows it after the finish is paid (Result) and its close opens the
+// finish panel (Result again).
 bool Allowed(GameStatus from, GameStatus to) {
     using S = GameStatus;
     static const std::set<std::pair<S, S>> flow = {
@@ -60,6 +62,7 @@ bool Allowed(GameStatus from, GameStatus to) {
         {S::Pause, S::Playing},       {S::Pause, S::Pause},         {S::Pause, S::Loading},
         {S::Tutorial, S::Playing},    {S::Storyline, S::Playing},   {S::Result, S::Playing},
         {S::Result, S::Result},       {S::Result, S::Loading},      {S::MenuGame, S::MenuGame},
+        {S::Result, S::Storyline},    {S::Storyline, S::Result},
     };
     return flow.contains({from, to});
 }
