@@ -76,8 +76,8 @@ void HeroFeedback::OnLateFrame() {
     const int floor = engine::Runtime::Get().project.LayerIndex("Floor");
     auto* sprite = mark->GetComponent<engine::SpriteRenderer>();
     if (sprite == nullptr || floor < 0) return;
-    for (const engine::RaycastHit& hit :
-         engine::Physics2D::RaycastAll(feet, {0, -1}, shadowReach, 1 << floor)) {
+    engine::Physics2D::RaycastAll(feet, {0, -1}, shadowReach, 1 << floor, shadowHits_);
+    for (const engine::RaycastHit& hit : shadowHits_) {
         if (hit.collider->trigger) continue;
         const float k = 1.0f - std::clamp(hit.distance / shadowReach, 0.0f, 1.0f);
         mark->transform.SetPosition({hit.point.x, hit.point.y, 0});

@@ -4,11 +4,14 @@
 // hit takes health. It only watches the hero (his sensing, facing and health) and never moves him,
 // so the rules of motion and damage read the same with or without it.
 
+#include <vector>
+
 #include "core/BehaviourSample.hpp"
 #include "game/Sound.hpp"
 #include "platform/base/Math.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Handle.hpp"
+#include "platform/physics/Physics.hpp"
 
 namespace silkline {
 
@@ -51,6 +54,7 @@ private:
     void StartShake();
     void UpdateShake(float dt);
     float shakeLeft_ = 0;
+    std::vector<engine::RaycastHit> shadowHits_;  // of the shadow's cast, kept from frame to frame
     engine::Handle<PlayerCheckPointManager> sensing_;
     engine::Handle<PlayerProperty> property_;
     float timeInAir_ = 0;

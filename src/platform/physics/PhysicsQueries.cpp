@@ -172,17 +172,10 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, in
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-    std::vector<RaycastHit> hits;
-    RaycastAll(origin, direction, distance, layerMask, hits);
-    return hits;
-}
-
-void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
-                              std::vector<RaycastHit>& hits) {
     ResolvePending();
     const Ray ray = MakeRay(direction, distance);
     const auto mask = static_cast<std::uint32_t>(layerMask);
-    hits.clear();
+    std::vector<RaycastHit> hits;
     if (mask != 0) {
         CollidersAt(*world_, origin, mask, queried_, inside_);
         for (Collider* c : inside_) hits.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
@@ -207,6 +200,14 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int l
         SortHits(hits);
     }
     RecordRay(origin, origin + ray.dir * ray.length, hits.empty() ? RaycastHit{} : hits.front());
+    return hits;
+}
+
+void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                              std::vector<RaycastHit>& hits) {
+    // A ray on its own, answered from one look into the tree as well (the walkers probe with it).
+    RaycastAllSideBySide(std::span<const Vec2>(&origin, 1), direction, distance, layerMask,
+                         std::span<std::vector<RaycastHit>>(&hits, 1));
 }
 
 void PhysicsWorld::RaycastAllSideBySide(std::span<const Vec2> origins, Vec2 direction, float distance,

@@ -250,7 +250,7 @@ TEST_F(PhysicsQueries, PolygonsAndEdgesCanBeHit) {
     EXPECT_FALSE(Physics2D::Raycast({-1, 10}, {1, 0}, 5));
 }
 
-TEST_F(PhysicsQueries, RaysCastSideBySideAnswerAsEachCastAlone) {
+TEST_F(PhysicsQueries, RaysCastSideBySideOrIntoAListAnswerAsThePlainCast) {
     // A cluttered corner: a concave polygon in pieces, a chain whose edges meet under the rays, a
     // zone holding some starts, a circle, overlapping boxes, a moving body and a layer of its own.
     rt->CreateObject("L")->AddComponent<PolygonCollider>()->points = {{0, 0}, {3, 0}, {3, 1},
@@ -271,7 +271,7 @@ TEST_F(PhysicsQueries, RaysCastSideBySideAnswerAsEachCastAlone) {
     const Vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.6f, -0.8f}};
     const float lengths[] = {0.0f, 0.05f, 3.0f};
     const int masks[] = {kAllLayers, ~(1 << 3), 0};
-    std::vector<RaycastHit> alone;
+    std::vector<RaycastHit> single;
     std::vector<std::vector<RaycastHit>> together(3);
     int compared = 0;
     int met = 0;
@@ -287,7 +287,11 @@ TEST_F(PhysicsQueries, RaysCastSideBySideAnswerAsEachCastAlone) {
                             SCOPED_TRACE(::testing::Message()
                                          << "start (" << starts[i].x << ", " << starts[i].y << ") way ("
                                          << d.x << ", " << d.y << ") length " << length << " mask " << mask);
-                            Physics2D::RaycastAll(starts[i], d, length, mask, alone);
+                            // The one-ray list form answers from the same look; the plain form walks.
+                            Physics2D::RaycastAll(starts[i], d, length, mask, single);
+                            const std::vector<RaycastHit> alone =
+                                Physics2D::RaycastAll(starts[i], d, length, mask);
+                            ASSERT_EQ(single.size(), alone.size());
                             ASSERT_EQ(together[i].size(), alone.size());
                             for (std::size_t k = 0; k < alone.size(); ++k) {
                                 EXPECT_EQ(together[i][k].collider, alone[k].collider);
@@ -297,6 +301,10 @@ TEST_F(PhysicsQueries, RaysCastSideBySideAnswerAsEachCastAlone) {
                                 EXPECT_EQ(together[i][k].normal, alone[k].normal);
                                 EXPECT_EQ(together[i][k].distance, alone[k].distance);
                                 EXPECT_EQ(together[i][k].fraction, alone[k].fraction);
+                                EXPECT_EQ(single[k].collider, alone[k].collider);
+                                EXPECT_EQ(single[k].point, alone[k].point);
+                                EXPECT_EQ(single[k].normal, alone[k].normal);
+                                EXPECT_EQ(single[k].distance, alone[k].distance);
                             }
                             met += static_cast<int>(alone.size());
                             ++compared;
