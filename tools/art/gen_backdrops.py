@@ -31,6 +31,15 @@ def ridge_path(pts, fill, extra=""):
     return '<path d="%s" fill="%s"%s/>' % (d, fill, extra)
 
 
+def crest_path(pts, outline, width):
+    """The outline of a ridge along its crest only. An outline round the filled shape would also
+    draw its sides, a dark line where the picture repeats; and the line runs one step past each
+    edge so that its ends, cut square across a slope, fall outside the picture."""
+    ends = [(pts[-2][0] - W, pts[-2][1])] + pts + [(pts[1][0] + W, pts[1][1])]
+    d = "M" + " L".join("%d,%.1f" % (x, y) for x, y in ends)
+    return '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linejoin="round"/>' % (d, outline, width)
+
+
 def ridge_y(pts, x):
     x %= W
     for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
@@ -165,7 +174,7 @@ def meadow_trees():
         x += rng.uniform(150, 260)
     for tx, h, c in trees:
         body.append(wrapped(tx, c + 10, lambda cx, h=h, c=c: round_tree(cx, ridge_y(hill, cx) + 10, h, c)))
-    body.append(ridge_path(hill, "url(#grass)", ' stroke="%s" stroke-width="4"' % OUTLINE))
+    body.append(ridge_path(hill, "url(#grass)") + crest_path(hill, OUTLINE, 4))
     # Flowers dotted along the near slope.
     for i in range(40):
         fx = (i + rng.uniform(0, 1)) * W / 40
@@ -184,8 +193,8 @@ def canopy_sky():
     body = ['<rect x="0" y="0" width="%d" height="%d" fill="url(#air)"/>' % (W, H)]
     # Shafts of sunlight falling through gaps in the leaves.
     for x in (140, 460, 760, 1080):
-        body.append('<path d="M%d,0 L%d,0 L%d,720 L%d,720 Z" fill="#fff7c2" opacity="0.16"/>'
-                    % (x, x + 60, x + 220, x + 90))
+        body.append(wrapped(x, 230, lambda cx: '<path d="M%d,0 L%d,0 L%d,720 L%d,720 Z" fill="#fff7c2" opacity="0.16"/>'
+                            % (cx, cx + 60, cx + 220, cx + 90)))
     # The roof of leaves along the top edge.
     roof = ridge(70, [(22, 3, 0.2), (12, 7, 1.1), (6, 13, 2.4)])
     pts = " ".join("L%d,%.1f" % (x, y) for x, y in roof)
@@ -274,7 +283,7 @@ def canopy_near():
         length = rng.uniform(180, 320)
         body.append(wrapped(x, 30, lambda cx, length=length: vine(cx, length, rng)))
     floor = ridge(610, [(14, 2, 0.9), (8, 6, 0.1)])
-    body.append(ridge_path(floor, "url(#floor)", ' stroke="%s" stroke-width="4"' % OUTLINE))
+    body.append(ridge_path(floor, "url(#floor)") + crest_path(floor, OUTLINE, 4))
     for i in range(8):
         x = (i + rng.uniform(0.1, 0.9)) * W / 8
         size = rng.uniform(60, 90)

@@ -12,7 +12,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_backdrops import OUT, OUTLINE, H, W, cloud_band, ridge, ridge_path, ridge_y, svg, vgrad, wrapped  # noqa: E402
+from gen_backdrops import OUT, OUTLINE, H, W, cloud_band, crest_path, ridge, ridge_path, ridge_y, svg, vgrad, wrapped  # noqa: E402
 
 
 # ---- Carnival: an evening fairground ----
@@ -99,7 +99,7 @@ def carnival_near():
         h = rng.uniform(200, 240)
         body.append(wrapped(x, w, lambda cx, w=w, h=h: tent(cx, ridge_y(ground, cx) + 10, w, h, "#e8514a", "#fff1dc")))
     body.append(bunting(60, 30, ["#ffd23f", "#2bb8a6", "#e8514a", "#8a55d6"]))
-    body.append(ridge_path(ground, "url(#near)", ' stroke="%s" stroke-width="4"' % OUTLINE))
+    body.append(ridge_path(ground, "url(#near)") + crest_path(ground, OUTLINE, 4))
     defs = vgrad("near", [(0, "#7cc46a"), (1, "#4f8f3f")])
     return svg("\n".join(body), defs)
 
@@ -150,7 +150,8 @@ def swamp_far():
     for i in range(6):
         x = (i + rng.uniform(0.2, 0.8)) * W / 6
         h = rng.uniform(200, 320)
-        body.append(wrapped(x, 80, lambda cx, h=h: dead_tree(cx, water + 10, h, random.Random(int(cx)))))
+        # The moss is seeded by the place in the picture, so a copy drawn a width over matches.
+        body.append(wrapped(x, 80, lambda cx, h=h: dead_tree(cx, water + 10, h, random.Random(math.floor(cx) % W))))
     bank = ridge(water, [(10, 3, 0.4), (6, 7, 1.9)])
     body.append(ridge_path(bank, "url(#far)"))
     for i in range(6):
@@ -180,7 +181,7 @@ def swamp_near():
         x = (i + rng.uniform(0.2, 0.8)) * W / 5
         body.append(wrapped(x, 40, lambda cx: '<ellipse cx="%.0f" cy="%.0f" rx="34" ry="9" fill="#5fae5a" stroke="%s" stroke-width="2"/>'
                             % (cx, ridge_y(bank, cx) + 40, OUTLINE)))
-    body.append(ridge_path(bank, "url(#near)", ' stroke="%s" stroke-width="4"' % OUTLINE))
+    body.append(ridge_path(bank, "url(#near)") + crest_path(bank, OUTLINE, 4))
     defs = vgrad("near", [(0, "#5a7f3f"), (1, "#34502a")])
     return svg("\n".join(body), defs)
 
@@ -192,7 +193,7 @@ def fireflies():
         x, y = rng.uniform(20, W - 20), rng.uniform(200, 520)
         body.append('<circle cx="%.0f" cy="%.0f" r="7" fill="#f4ff9a" opacity="0.25"/>'
                     '<circle cx="%.0f" cy="%.0f" r="2.5" fill="#fbffd0" opacity="0.9"/>' % (x, y, x, y))
-    body.append(cloud_band(73, 5, 330, 470, "#d8e6c8", "#eef4e0", (0.25, 0.4)).split("\n", 2)[2].rsplit("</svg>", 1)[0])
+    body.append(cloud_band(73, 5, 330, 470, "#d8e6c8", "#eef4e0", (0.25, 0.4)).split("\n", 1)[1].rsplit("</svg>", 1)[0])
     return svg("\n".join(body))
 
 

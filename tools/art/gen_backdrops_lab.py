@@ -72,7 +72,8 @@ def lab_near():
                     % (cx - 60, top - 70, OUTLINE, cx - 50, top - 62, lights, cx + 40, top - 52, OUTLINE, cx + 40, top - 52, OUTLINE))
         body.append(wrapped(x, 80, console))
     for y, c in ((top + 30, "#8aa3aa"), (top + 70, "#6f8a92")):
-        body.append('<rect x="0" y="%d" width="%d" height="16" fill="%s" stroke="%s" stroke-width="3"/>' % (y, W, c, OUTLINE))
+        # Past both edges, so the pipe's outline has no ends where the picture repeats.
+        body.append('<rect x="-4" y="%d" width="%d" height="16" fill="%s" stroke="%s" stroke-width="3"/>' % (y, W + 8, c, OUTLINE))
         for i in range(0, W, 128):
             body.append('<rect x="%d" y="%d" width="14" height="24" rx="3" fill="#56707a" stroke="%s" stroke-width="2"/>' % (i + rng.randint(0, 40), y - 4, OUTLINE))
     return svg("\n".join(body))

@@ -70,7 +70,7 @@ def tower_far():
         body.append(wrapped(x, 120, spire))
     for i in range(4):
         x = (i + rng.uniform(0.2, 0.8)) * W / 4
-        body.append(wrapped(x, 130, lambda cx: web(cx, 300 + (cx % 97), 110, 0.35)))
+        body.append(wrapped(x, 130, lambda cx: web(cx, 300 + (cx % W) % 97, 110, 0.35)))
     base = ridge(ground, [(6, 3, 0.2), (3, 9, 1.1)])
     body.append(ridge_path(base, "#2a2348"))
     return svg("\n".join(body))
@@ -102,7 +102,7 @@ def tower_near():
                     '<path d="M%.0f,%d L%.0f,%d" stroke="#efe8ff" stroke-width="2" opacity="0.7"/>'
                     '<circle cx="%.0f" cy="%d" r="5" fill="#efe8ff" opacity="0.8"/>'
                     % (cx - 70, H, cx - 70, top + 60, cx + 70, top + 60, cx + 70, H, OUTLINE,
-                       cx, top - 10, cx, top + 60 + int(cx) % 40, cx, top + 60 + int(cx) % 40))
+                       cx, top - 10, cx, top + 60 + math.floor(cx) % W % 40, cx, top + 60 + math.floor(cx) % W % 40))
         body.append(wrapped(x, 90, arch))
     wall = [(0, top), (W, top)]
     merlons = []
