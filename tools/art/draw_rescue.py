@@ -507,22 +507,26 @@ def touch_ring():
 
 def pier():
     """The pier's top row: planks with a rail of light, the first posts going down into shade."""
-    out = ['<rect x="0" y="0" width="64" height="64" fill="#2f5d7c"/>',
+    # The water is the fill row's colour, and the cross-braces between the posts meet the next
+    # tile's at the same height, so a run of pier reads as one piece with no joins.
+    out = ['<rect x="0" y="0" width="64" height="64" fill="#2a5472"/>',
+           '<path d="M22,24 L42,44 M22,44 L42,24 M54,24 L74,44 M54,44 L74,24 M-10,24 L10,44 M-10,44 L10,24" '
+           'stroke="#6b4226" stroke-width="4"/>',
            '<rect x="0" y="0" width="64" height="18" fill="#b98a55"/>',
            '<rect x="0" y="0" width="64" height="4" fill="#d7aa6e"/>',
            '<path d="M0,18 L64,18" stroke="#1d3447" stroke-width="3"/>',
            '<path d="M21,4 L21,17 M53,4 L53,17" stroke="#8a5a33" stroke-width="2"/>',
            '<circle cx="6" cy="10" r="1.4" fill="#6b4226"/><circle cx="38" cy="10" r="1.4" fill="#6b4226"/>',
            '<rect x="10" y="19" width="12" height="45" fill="#7a4e2c"/><rect x="42" y="19" width="12" height="45" fill="#7a4e2c"/>',
-           '<rect x="10" y="19" width="3" height="45" fill="#9a6a40"/><rect x="42" y="19" width="3" height="45" fill="#9a6a40"/>',
-           '<path d="M0,34 L64,30" stroke="#6b4226" stroke-width="5"/>']
+           '<rect x="10" y="19" width="3" height="45" fill="#9a6a40"/><rect x="42" y="19" width="3" height="45" fill="#9a6a40"/>']
     return svg(64, 64, "".join(out))
 
 
 def pier_fill():
-    """Below the top row: posts standing in the dark water under the pier."""
+    """Below the top row: posts standing in the dark water under the pier. The water is one colour
+    from edge to edge: a darker band in the tile would stripe a deep pier at every row."""
     out = ['<rect x="0" y="0" width="64" height="64" fill="#2a5472"/>',
-           '<path d="M0,40 Q16,36 32,40 T64,40 L64,64 L0,64 Z" fill="#23496a"/>',
+           '<path d="M26,20 Q30,18 34,20" stroke="#5d8fb3" stroke-width="1.5" fill="none" opacity="0.7"/>',
            '<rect x="10" y="0" width="12" height="64" fill="#7a4e2c"/><rect x="42" y="0" width="12" height="64" fill="#7a4e2c"/>',
            '<rect x="10" y="0" width="3" height="64" fill="#9a6a40"/><rect x="42" y="0" width="3" height="64" fill="#9a6a40"/>',
            '<path d="M10,46 L22,46 M42,46 L54,46" stroke="#4a7a5a" stroke-width="3"/>',
