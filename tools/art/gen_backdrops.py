@@ -31,12 +31,16 @@ def ridge_path(pts, fill, extra=""):
     return '<path d="%s" fill="%s"%s/>' % (d, fill, extra)
 
 
+def past_edges(pts):
+    """A ridge's points with one more step beyond each edge, so that a line drawn along it has
+    its ends, cut square across a slope, outside the picture instead of a notch at the seam."""
+    return [(pts[-2][0] - W, pts[-2][1])] + pts + [(pts[1][0] + W, pts[1][1])]
+
+
 def crest_path(pts, outline, width):
-    """The outline of a ridge along its crest only. An outline round the filled shape would also
-    draw its sides, a dark line where the picture repeats; and the line runs one step past each
-    edge so that its ends, cut square across a slope, fall outside the picture."""
-    ends = [(pts[-2][0] - W, pts[-2][1])] + pts + [(pts[1][0] + W, pts[1][1])]
-    d = "M" + " L".join("%d,%.1f" % (x, y) for x, y in ends)
+    """The outline of a ridge along its crest only: an outline round the filled shape would also
+    draw its sides, a dark line where the picture repeats."""
+    d = "M" + " L".join("%d,%.1f" % (x, y) for x, y in past_edges(pts))
     return '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linejoin="round"/>' % (d, outline, width)
 
 

@@ -13,7 +13,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_backdrops import OUT, OUTLINE, H, W, plain_sky, ridge, ridge_path, ridge_y, svg, vgrad, wrapped  # noqa: E402
+from gen_backdrops import OUT, OUTLINE, H, W, past_edges, plain_sky, ridge, ridge_path, ridge_y, svg, vgrad, wrapped  # noqa: E402
 
 
 def dunes_sky():
@@ -41,14 +41,14 @@ def sand_wisps():
 def dune(pts, fill, outline, width):
     """A dune filled down to the bottom, its outline drawn along the crest only: an outline round
     the whole shape would draw its sides too, a line at the picture's edge where it repeats."""
-    d = "M" + " L".join("%d,%.1f" % (x, y) for x, y in pts)
+    d = "M" + " L".join("%d,%.1f" % (x, y) for x, y in past_edges(pts))
     return ridge_path(pts, fill) + '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linejoin="round"/>' % (
         d, outline, width)
 
 
 def crest_light(pts, colour, width, drop):
     """The sunlit lip of a dune: a soft band just under its crest line."""
-    d = "M" + " L".join("%d,%.1f" % (x, y + drop) for x, y in pts)
+    d = "M" + " L".join("%d,%.1f" % (x, y + drop) for x, y in past_edges(pts))
     return '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linejoin="round" opacity="0.85"/>' % (
         d, colour, width)
 
