@@ -1,6 +1,8 @@
 #include "platform/render/SpriteRenderer.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/object/GameObject.hpp"
 #include "platform/render/DrawList.hpp"
@@ -31,8 +33,20 @@ bool SpriteRenderer::IsDrawn() const {
 
 bool SpriteRenderer::Bounds(WorldBox& out) const {
     if (!sprite) return false;
-    Vec2 half = LocalSize() * 0.5f;
-    return BoundsOf(DrawAffine::FromMat4(GetTransform().LocalToWorld()), -half, half, out);
+    const Vec2 half = LocalSize() * 0.5f;
+    const Transform& t = GetTransform();
+    // Compared as bits, so a size that is not a number is worked out as before, not taken as new.
+    if (boundsKept_ && boundsMoves_ == t.MoveCount() &&
+        std::bit_cast<std::uint64_t>(half) == std::bit_cast<std::uint64_t>(boundsHalf_)) {
+        out = bounds_;
+        return true;
+    }
+    BoundsOf(DrawAffine::FromMat4(t.LocalToWorld()), -half, half, out);
+    boundsKept_ = true;
+    boundsMoves_ = t.MoveCount();  // counted after the matrix was read
+    boundsHalf_ = half;
+    bounds_ = out;
+    return true;
 }
 
 void SpriteRenderer::Draw(DrawList& list) const {

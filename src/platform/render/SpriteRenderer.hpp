@@ -1,6 +1,8 @@
 #pragma once
 // A picture in the world, centred on its object and following its transform, mirroring included.
 
+#include <cstdint>
+
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/AssetRef.hpp"
@@ -22,6 +24,14 @@ public:
     [[nodiscard]] bool IsDrawn() const override;
     bool Bounds(WorldBox& out) const override;
     void Draw(DrawList& list) const override;
+
+private:
+    // The box last worked out and what it came from (the transform's move count, the half size):
+    // the visibility pass asks every frame, and most pictures of a level stand still.
+    mutable bool boundsKept_ = false;
+    mutable std::uint64_t boundsMoves_ = 0;
+    mutable Vec2 boundsHalf_;
+    mutable WorldBox bounds_;
 };
 
 }  // namespace engine

@@ -188,6 +188,33 @@ TEST(RenderSprites, SpritesFollowTheirTransformIncludingMirroring) {
     }
 }
 
+TEST(RenderSprites, AStillPicturesBoxFollowsEveryLaterChange) {
+    // The box of a picture that stands still is kept between asks; each kind of change must reach it.
+    World w;
+    GameObject* holder = w.s.rt->CreateObject("Holder");
+    SpriteRenderer* r = w.Sprite("Tile", {2, 1, 0});
+    r->Object().SetParent(holder);
+    auto box = [&] {
+        WorldBox b;
+        EXPECT_TRUE(r->Bounds(b));
+        return b;
+    };
+    EXPECT_EQ(box().min, (Vec2{1.5f, 0.5f}));
+    EXPECT_EQ(box().max, (Vec2{2.5f, 1.5f}));
+    holder->transform.SetPosition({10, 0, 0});  // a move above it
+    EXPECT_EQ(box().min, (Vec2{11.5f, 0.5f}));
+    r->drawMode = SpriteDrawMode::Tiled;  // a new size, the place unchanged
+    r->size = {3, 1};
+    EXPECT_EQ(box().min, (Vec2{10.5f, 0.5f}));
+    r->size = {3, 2};
+    EXPECT_EQ(box().max, (Vec2{13.5f, 2}));
+    r->Object().SetParent(nullptr, false);  // hung elsewhere without keeping its place
+    EXPECT_EQ(box().min, (Vec2{0.5f, 0}));
+    r->sprite = {};
+    WorldBox none;
+    EXPECT_FALSE(r->Bounds(none));
+}
+
 TEST(RenderSprites, TiledAndSlicedSpritesFillTheirSize) {
     World w;
     SpriteRenderer* tiled = w.Sprite("Ground", {0, 0, 0});
