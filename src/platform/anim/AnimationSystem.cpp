@@ -22,11 +22,12 @@ void AnimationSystem::Attach(Runtime& runtime) {
 
 void AnimationSystem::OnAnimate(float dt) {
     // An event may switch animators on or off; this frame plays the ones active at its start.
-    const std::vector<Handle<Animator>> now = animators_;
-    for (const auto& h : now) {
+    playing_ = animators_;
+    for (const auto& h : playing_) {
         Animator* a = h.Get();
         if (a != nullptr && a->IsActiveAndEnabled()) a->Advance(dt);
     }
+    playing_.clear();
     std::erase_if(animators_, [](const Handle<Animator>& h) { return h.IsEmpty(); });
 }
 

@@ -23,6 +23,8 @@ public:
 
 private:
     std::vector<Handle<Animator>> animators_;
+    // The animators of the frame being played, kept between frames so its room is reused.
+    std::vector<Handle<Animator>> playing_;
 };
 
 }  // namespace engine

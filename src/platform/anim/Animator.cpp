@@ -9,6 +9,7 @@
 #include "platform/anim/AnimationSystem.hpp"
 #include "platform/object/GameObject.hpp"
 #include "platform/object/Runtime.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/scene/FieldTraits.hpp"
 #include "platform/scene/Limits.hpp"
 #include "platform/scene/TypeBuilder.hpp"
@@ -283,9 +284,20 @@ void Animator::Reset() {
 
 void Animator::EnterState(const AnimatorState* state) {
     state_ = state;
+    leaving_.clear();
+    if (bound_ && state_ != nullptr) {
+        for (std::size_t ti = 0; ti < bound_->transitions.size(); ++ti) {
+            if (LeavesCurrentState(ti)) leaving_.push_back(ti);
+        }
+    }
     stateTime_ = 0;
     fresh_ = true;
     shownSprite_.clear();
+    shownClip_ = nullptr;
+    if (state_ != nullptr) {
+        poseLength_ = static_cast<double>(state_->clip->length);
+        poseLoops_ = state_->loop && state_->clip->length > 0;
+    }
     ++generation_;
 }
 
@@ -293,9 +305,8 @@ void Animator::EnterState(const AnimatorState* state) {
 // counts; exit-time transitions only once their time has come.
 const AnimatorTransition* Animator::ReadyTransition(bool exitTimeOnly) const {
     if (!bound_ || state_ == nullptr) return nullptr;
-    for (std::size_t ti = 0; ti < bound_->transitions.size(); ++ti) {
+    for (std::size_t ti : leaving_) {
         const auto& t = bound_->transitions[ti];
-        if (!LeavesCurrentState(ti)) continue;
         if (exitTimeOnly && !t.exitTime) continue;
         if (!ConditionsHold(ti)) continue;
         if (t.exitTime && NormalizedTime() < *t.exitTime) continue;
@@ -319,10 +330,9 @@ double Animator::TimeToNextExit() const {
     double best = kInfinity;
     if (!bound_ || state_ == nullptr) return best;
     const double length = state_->clip->length;
-    for (std::size_t ti = 0; ti < bound_->transitions.size(); ++ti) {
+    for (std::size_t ti : leaving_) {
         const auto& t = bound_->transitions[ti];
         if (!t.exitTime) continue;
-        if (!LeavesCurrentState(ti)) continue;
         if (!ConditionsHold(ti)) continue;
         best = std::min(best, std::max(0.0, *t.exitTime * length - stateTime_));
     }
@@ -428,14 +438,16 @@ void Animator::FireEvent(const AnimationEvent& e) {
 
 void Animator::ApplyPose() {
     if (state_ == nullptr || !HasObject()) return;
+    double t = stateTime_;
+    if (poseLoops_)
+        t = std::fmod(t, poseLength_);
+    else
+        t = std::min(t, poseLength_);
+    const float at = static_cast<float>(t);
+    // Still inside the frame shown last, of a clip with nothing else to write.
+    if (shownClip_ == state_->clip.get() && at >= shownFrom_ && at < shownUntil_) return;
     const AnimationClip& clip = *state_->clip;
     if (clip.frames.empty() && clip.tracks.empty()) return;
-    double t = stateTime_;
-    if (state_->loop && clip.length > 0)
-        t = std::fmod(t, static_cast<double>(clip.length));
-    else
-        t = std::min(t, static_cast<double>(clip.length));
-    const float at = static_cast<float>(t);
     GameObject& object = Object();
     // Made only when a write needs it: most frames of most clips write nothing that loads.
     std::optional<AssetLookup> lookup;
@@ -452,6 +464,11 @@ void Animator::ApplyPose() {
         auto next = std::upper_bound(clip.frames.begin(), clip.frames.end(), at,
                                      [](float time, const AnimationFrame& f) { return time < f.t; });
         const std::string& sprite = (next - 1)->sprite;
+        if (clip.tracks.empty()) {
+            shownClip_ = &clip;
+            shownFrom_ = (next - 1)->t;
+            shownUntil_ = next != clip.frames.end() ? next->t : std::numeric_limits<float>::infinity();
+        }
         if (sprite != shownSprite_) {
             shownSprite_ = sprite;
             auto targets = ComponentsOfType(object, "SpriteRenderer");
@@ -461,7 +478,8 @@ void Animator::ApplyPose() {
                          "\" shows pictures, but the object has no SpriteRenderer or UIImage");
             }
             for (Component* c : targets) {
-                std::string err = WriteField(*c, "sprite", Json(sprite), &object, assets());
+                std::optional<std::string> shown = ShowPicture(*c, sprite);
+                std::string err = shown ? *shown : WriteField(*c, "sprite", Json(sprite), &object, assets());
                 if (!err.empty() && reported_.insert("sprite:" + sprite).second) {
                     LogError("Animator on " + object.Path() + ": picture \"" + sprite + "\": " + err);
                 }
@@ -569,6 +587,22 @@ Animator::Slot Animator::SlotOf(Component& c, const std::string& field) {
     if (f->cppType == typeid(bool)) return Slot{SlotKind::Bool, f->address(c)};
     if (f->cppType == typeid(Color)) return Slot{SlotKind::Color, f->address(c)};
     return Slot{};
+}
+
+std::optional<std::string> Animator::ShowPicture(Component& c, const std::string& sprite) {
+    const TypeInfo* type = c.Type();
+    if (type == nullptr) type = TypeRegistry::Instance().FindFor(c);
+    const FieldInfo* f = type != nullptr ? type->FindField("sprite") : nullptr;
+    if (f == nullptr || !f->address || f->cppType != typeid(AssetRef<Sprite>) || !Runtime::Exists())
+        return std::nullopt;
+    // The same look-up the reader makes through the running runtime's assets, with its words.
+    std::string error;
+    std::shared_ptr<void> picture = Runtime::Get().assets().Load(sprite, typeid(Sprite), error);
+    if (!picture) return error.empty() ? "missing asset \"" + sprite + "\"" : error;
+    auto& ref = *static_cast<AssetRef<Sprite>*>(f->address(c));
+    ref.path = sprite;
+    ref.asset = std::static_pointer_cast<Sprite>(picture);
+    return std::string();
 }
 
 // Writes what the field's reader would, for the values it takes as they are; false leaves the

@@ -6,6 +6,7 @@
 // parameters, so it starts afresh when it comes back.
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,10 +103,21 @@ private:
     // the pass over the transitions compares places instead of names.
     mutable std::vector<const AnimatorState*> transitionFrom_;
     mutable std::vector<const AnimatorState*> transitionTo_;
+    // The transitions that lead out of the state being played, in file order.
+    std::vector<std::size_t> leaving_;
     mutable const AnimatorState* state_ = nullptr;
     mutable double stateTime_ = 0;  // clip seconds played in the current state
     mutable bool fresh_ = true;     // nothing of the current state has played yet
     mutable std::string shownSprite_;
+    // The times between which the picture shown last stays the one to show (its frame's time and
+    // the next frame's), learnt for a clip without tracks: a pass whose time falls inside has
+    // nothing to write. Cleared when the state changes.
+    const AnimationClip* shownClip_ = nullptr;
+    float shownFrom_ = 0;
+    float shownUntil_ = 0;
+    // The played state's clip length and looping, read once per state.
+    double poseLength_ = 0;
+    bool poseLoops_ = false;
     // The components each field track of the shown clip writes, found once per clip instead of by
     // type name every frame; looked for again when the object's components change.
     // Each target's field is found once too: a plain float, switch or colour is written in place,
@@ -127,6 +139,9 @@ private:
     };
     const std::vector<Target>& TargetsOf(std::size_t trackIndex, const AnimationTrack& track);
     static Slot SlotOf(Component& c, const std::string& field);
+    // Shows a frame's picture on c as its "sprite" field's reader would; null when c's field is not
+    // a plain picture reference, else "" or why the picture could not be had.
+    static std::optional<std::string> ShowPicture(Component& c, const std::string& sprite);
     static bool WriteInPlace(Component& c, const Slot& slot, const TrackSample& value);
     const AnimationClip* targetsClip_ = nullptr;
     std::vector<TrackTargets> trackTargets_;

@@ -489,6 +489,13 @@ TEST_F(AnimatorFixture, FramesShowTheirPicturesOnTheSpriteRenderer) {
     EXPECT_EQ(ReadField(*renderer, "sprite"), "sprites/b.svg");
     animator->Advance(0.2f);
     EXPECT_EQ(ReadField(*renderer, "sprite"), "sprites/a.svg");
+    // A picture set by game code stays until the animator has another to show: the next frame,
+    // or the state played again from its start.
+    ASSERT_EQ(WriteField(*renderer, "sprite", "sprites/b.svg", object, RuntimeAssets(*rt)), "");
+    animator->Advance(0.05f);
+    EXPECT_EQ(ReadField(*renderer, "sprite"), "sprites/b.svg");
+    ASSERT_TRUE(animator->Play("Blink"));
+    EXPECT_EQ(ReadField(*renderer, "sprite"), "sprites/a.svg");
 }
 
 TEST_F(AnimatorFixture, AnimatorFilesLoadAsAssetsWithClipFiles) {
