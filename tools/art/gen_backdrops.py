@@ -389,11 +389,16 @@ LAYERS.update({
 })
 
 
-def main():
+def write_layers(layers):
+    """Writes each layer's picture as <name>.svg into the backdrops folder."""
     os.makedirs(OUT, exist_ok=True)
-    for name, draw in LAYERS.items():
+    for name, draw in layers.items():
         with open(os.path.join(OUT, name + ".svg"), "w") as f:
             f.write(draw())
+
+
+def main():
+    write_layers(LAYERS)
 
 
 if __name__ == "__main__":

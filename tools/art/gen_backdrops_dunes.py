@@ -13,7 +13,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_backdrops import OUT, OUTLINE, H, W, past_edges, plain_sky, ridge, ridge_path, ridge_y, svg, vgrad, wrapped  # noqa: E402
+from gen_backdrops import OUT, OUTLINE, H, W, past_edges, plain_sky, ridge, ridge_path, ridge_y, svg, vgrad, wrapped, write_layers  # noqa: E402
 
 
 def dunes_sky():
@@ -180,10 +180,7 @@ LAYERS = {"dunes_sky": dunes_sky, "dunes_clouds": sand_wisps, "dunes_mountains":
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, draw in LAYERS.items():
-        with open(os.path.join(OUT, name + ".svg"), "w") as f:
-            f.write(draw())
+    write_layers(LAYERS)
     terrain = os.path.join(os.path.dirname(OUT), "terrain")
     for name, draw in TERRAIN.items():
         with open(os.path.join(terrain, name + ".svg"), "w") as f:

@@ -11,7 +11,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_backdrops import OUT, OUTLINE, H, W, svg, wrapped  # noqa: E402
+from gen_backdrops import OUT, OUTLINE, H, W, svg, wrapped, write_layers  # noqa: E402
 from gen_backdrops_tower import bands  # noqa: E402
 
 
@@ -83,10 +83,7 @@ LAYERS = {"lab_sky": lab_sky, "lab_clouds": bubbles, "lab_mountains": lab_far, "
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, draw in LAYERS.items():
-        with open(os.path.join(OUT, name + ".svg"), "w") as f:
-            f.write(draw())
+    write_layers(LAYERS)
 
 
 if __name__ == "__main__":

@@ -11,7 +11,7 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_backdrops import OUT, OUTLINE, H, W, cloud, svg, vgrad, wrapped  # noqa: E402
+from gen_backdrops import OUT, OUTLINE, H, W, cloud, svg, vgrad, wrapped, write_layers  # noqa: E402
 
 
 def night_sky():
@@ -134,10 +134,7 @@ LAYERS = {
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for name, draw in LAYERS.items():
-        with open(os.path.join(OUT, name + ".svg"), "w") as f:
-            f.write(draw())
+    write_layers(LAYERS)
 
 
 if __name__ == "__main__":
