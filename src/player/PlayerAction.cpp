@@ -1,6 +1,7 @@
 #include "player/PlayerAction.hpp"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/Hud.hpp"
 #include "game/GameManager.hpp"
@@ -26,6 +27,31 @@ namespace {
 
 PlayerManager* Hub() {
     return PlayerManager::instance.Get();
+}
+
+// The run and the drag turn the hero to his side every frame, mostly the side he already faces.
+// When his angles and rotation already read, to the bit, what the turn would write, writing them
+// again would only work out the same rotation and let go of the kept world forms of his whole
+// rig. Compared as bits so that a -0 is never taken for the 0 a turn would write.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// A side to face: the angles a turn writes, folded as the transform keeps them, and their rotation.
+struct Facing {
+    engine::Vec3 degrees;
+    engine::Vec3 folded;
+    engine::Quat rotation;
+    explicit Facing(engine::Vec3 d)
+        : degrees(d), folded(engine::NormalizeAngles(d)), rotation(engine::Quat::Euler(d)) {}
+};
+
+void Face(engine::Transform& tf, const Facing& side) {
+    if (tf.Parent() == nullptr && SameBits(tf.LocalEulerAngles(), side.folded) &&
+        SameBits(tf.LocalRotation(), side.rotation))
+        return;
+    tf.SetEulerAngles(side.degrees);
 }
 
 PlayerState State() {
@@ -122,10 +148,12 @@ bool PlayerAction::Grounded() const {
 }
 
 void PlayerAction::FaceRight() {
-    GetTransform().SetEulerAngles({0, 0, 0});
+    static const Facing kRight({0, 0, 0});
+    Face(GetTransform(), kRight);
 }
 void PlayerAction::FaceLeft() {
-    GetTransform().SetEulerAngles({0, 180, 0});
+    static const Facing kLeft({0, 180, 0});
+    Face(GetTransform(), kLeft);
 }
 
 void PlayerAction::ControlPlayer_eventButtonEventMove(engine::Vec2 direction) {

@@ -1,6 +1,7 @@
 #include "platform/scene/Registry.hpp"
 
 #include <cstddef>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,16 @@ public:
 
 private:
     static bool Derives(const PendingType& derived, const PendingType& base) {
-        return derived.type != base.type && base.catchesPointer(derived.throwPointer);
+        if (derived.type == base.type) return false;
+#if defined(__GLIBCXX__)
+        // The very test the C++ runtime makes when it matches a thrown pointer against a handler,
+        // asked of the type information directly: the same answer without throwing and unwinding,
+        // which for every pair of the game's classes was a third of the program's start-up.
+        void* thrown = nullptr;
+        return base.pointerType->__do_catch(derived.pointerType, &thrown, 1);
+#else
+        return base.catchesPointer(derived.throwPointer);
+#endif
     }
 
     void Build(std::size_t index) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 
 #include "platform/scene/EnumNames.hpp"
 #include "platform/scene/FieldTraits.hpp"
@@ -173,6 +174,7 @@ struct PendingType {
     std::string name;
     std::type_index type;
     std::function<std::shared_ptr<Component>()> factory;  // empty for abstract classes
+    const std::type_info* pointerType;                    // typeid of a pointer to the type
     void (*throwPointer)();                               // throws a null pointer to the type
     bool (*catchesPointer)(void (*thrower)());            // whether a handler for the type catches it
     std::function<void(TypeInfo&)> build;                 // the type's own fields and operations
@@ -202,7 +204,8 @@ void AddPendingType(PendingType pending);
 template <class C>
 bool RegisterComponent(std::string name, void (*build)(TypeBuilder<C>&)) {
     static_assert(std::is_base_of_v<Component, C>);
-    PendingType pending{std::move(name), typeid(C), {}, &ThrowPointerTo<C>, &CatchesPointerTo<C>, {}};
+    PendingType pending{std::move(name),      typeid(C), {}, &typeid(C*), &ThrowPointerTo<C>,
+                        &CatchesPointerTo<C>, {}};
     if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>) {
         pending.factory = [] { return std::static_pointer_cast<Component>(std::make_shared<C>()); };
     }
