@@ -1,8 +1,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
+#include <cstring>
 
 #include "platform/object/GameObject.hpp"
 #include "platform/render/DrawList.hpp"
@@ -37,7 +36,7 @@ bool SpriteRenderer::Bounds(WorldBox& out) const {
     const Transform& t = GetTransform();
     // Compared as bits, so a size that is not a number is worked out as before, not taken as new.
     if (boundsKept_ && boundsMoves_ == t.MoveCount() &&
-        std::bit_cast<std::uint64_t>(half) == std::bit_cast<std::uint64_t>(boundsHalf_)) {
+        std::memcmp(&half, &boundsHalf_, sizeof half) == 0) {
         out = bounds_;
         return true;
     }
