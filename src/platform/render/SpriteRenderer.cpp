@@ -35,8 +35,7 @@ bool SpriteRenderer::Bounds(WorldBox& out) const {
     const Vec2 half = LocalSize() * 0.5f;
     const Transform& t = GetTransform();
     // Compared as bits, so a size that is not a number is worked out as before, not taken as new.
-    if (boundsKept_ && boundsMoves_ == t.MoveCount() &&
-        std::memcmp(&half, &boundsHalf_, sizeof half) == 0) {
+    if (boundsKept_ && boundsMoves_ == t.MoveCount() && std::memcmp(&half, &boundsHalf_, sizeof half) == 0) {
         out = bounds_;
         return true;
     }
