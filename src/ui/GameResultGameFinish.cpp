@@ -29,6 +29,7 @@ void GameResultGameFinish::OnCreate() {
         if (auto* rect = stars[i] != nullptr ? stars[i]->Object().GetComponent<engine::UIRect>() : nullptr)
             starSize_[i] = rect->size;
     }
+    if (const engine::UIText* title = textTitle.Get()) titleBuilt_ = title->text;
     Hide();
 }
 
@@ -39,6 +40,14 @@ void GameResultGameFinish::Hide() {
 void GameResultGameFinish::ShowDisplayGameFinish(std::int32_t point, std::int32_t star) {
     panels::Show(canvasGroup);
     if (auto* button = objButtonNextLevel.Get()) button->SetActive(ui::IsNextLevelUnlocked());
+    if (auto* title = textTitle.Get()) {
+        // The last level of the game's level list; a level played on its own, with no list, is
+        // no last level.
+        const GameManager* gm = GameManager::instance.Get();
+        const bool last = gm != nullptr && gm->GetNumberLevelProperty() > 0 &&
+                          gm->indexLevelLoadScene == gm->GetNumberLevelProperty();
+        title->text = last && !textTitleLastLevel.empty() ? textTitleLastLevel : titleBuilt_;
+    }
     if (auto* t = textPoint.Get()) t->text = "0";
     isEffect = true;
     pointCurrent = 0;
@@ -123,6 +132,8 @@ SILKLINE_COMPONENT(GameResultGameFinish) {
     SILKLINE_FIELD(spriteStarLight);
     SILKLINE_FIELD(spriteStarDask);
     SILKLINE_FIELD(objButtonNextLevel);
+    SILKLINE_FIELD(textTitle);
+    SILKLINE_FIELD(textTitleLastLevel);
     SILKLINE_RUNTIME(isEffect);
     SILKLINE_RUNTIME(pointCurrent);
     SILKLINE_RUNTIME(pointMax);

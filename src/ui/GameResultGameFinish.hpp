@@ -3,6 +3,7 @@
 // reward paid, and the way on to the next level.
 
 #include <cstdint>
+#include <string>
 
 #include "core/BehaviourSample.hpp"
 #include "game/Sound.hpp"
@@ -30,6 +31,10 @@ public:
     engine::AssetRef<engine::Sprite> spriteStarLight;
     engine::AssetRef<engine::Sprite> spriteStarDask;
     engine::Handle<engine::GameObject> objButtonNextLevel;
+    // The panel's title, and what it says after the project's last level instead of what it was
+    // built with (empty: the title stays).
+    engine::Handle<engine::UIText> textTitle;
+    std::string textTitleLastLevel;
     bool isEffect = false;
     float pointCurrent = 0;
     float pointMax = 0;
@@ -53,6 +58,7 @@ protected:
 
 private:
     void PopStars(float dt);
+    std::string titleBuilt_;
     std::int32_t hundredsTicked_ = 0;
     std::int32_t starsEarned_ = 0;
     std::int32_t starsPopped_ = 0;

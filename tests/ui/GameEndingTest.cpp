@@ -16,6 +16,7 @@
 #include "platform/scene/SceneFile.hpp"
 #include "platform/ui/UIGroup.hpp"
 #include "platform/ui/UIRect.hpp"
+#include "platform/ui/UIText.hpp"
 #include "player/PlayerManager.hpp"
 
 namespace silkline {
@@ -76,6 +77,9 @@ protected:
         return *o->GetComponent<engine::UIGroup>();
     }
     bool Active(const std::string& path) { return rt->FindObject(path)->ActiveSelf(); }
+    std::string Title() {
+        return rt->FindObject(kFinish + "/Panel/Title")->GetComponent<engine::UIText>()->text;
+    }
     float X(const std::string& path) {
         return rt->FindObject(path)->GetComponent<engine::UIRect>()->position.x;
     }
@@ -130,6 +134,7 @@ TEST_F(GameEnding, TheLastLevelTellsItsStoryThenShowsTheFinishWithoutANextLevelA
     ASSERT_TRUE(Active(kFinish + "/Panel/ButtonResetLevel"));
     EXPECT_NEAR(X(kFinish + "/Panel/ButtonHome") + X(kFinish + "/Panel/ButtonResetLevel"), 0, 0.01f);
     EXPECT_LT(X(kFinish + "/Panel/ButtonHome"), X(kFinish + "/Panel/ButtonResetLevel"));
+    EXPECT_EQ(Title(), "ALL LEVELS DONE!");
 
     // And home goes back to the menu.
     Press("GameResultGameFinish.EventButtonHome");
@@ -146,6 +151,7 @@ TEST_F(GameEnding, AStoryBeforeTheFinishOfAnEarlierLevelLeavesTheNextLevelButton
     EXPECT_EQ(Group(kFinish).alpha, 1);
     EXPECT_TRUE(Active(kFinish + "/Panel/ButtonNextLevel"));
     EXPECT_FALSE(GameManager::instance->CheckLockLevelProperty(2));
+    EXPECT_EQ(Title(), "LEVEL COMPLETE");
 }
 
 TEST_F(GameEnding, AClosingStoryThatIsNoStoryPanelIsNamedInTheLogAndTheResultsShowAtOnce) {
