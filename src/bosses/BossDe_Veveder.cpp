@@ -42,12 +42,6 @@ void BossDe_Veveder::OnBegin() {
     Object().SetActive(false);
 }
 
-engine::Vec2 BossDe_Veveder::PlayerPosition() const {
-    PlayerManager* pm = PlayerManager::instance.Get();
-    engine::Transform* hero = pm != nullptr ? pm->PlayerTransform() : nullptr;
-    return hero != nullptr ? hero->Position().XY() : GetTransform().Position().XY();
-}
-
 void BossDe_Veveder::BossAppear(engine::Vec2 /*local*/) {}
 
 void BossDe_Veveder::BossDe_VevederAppear(engine::Vec2 localAppear,

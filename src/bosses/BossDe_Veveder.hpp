@@ -84,7 +84,6 @@ private:
     void ShootFrom(engine::GameObject* point);
     // Hands put away and bolts in the air removed.
     void ClearAttacks();
-    engine::Vec2 PlayerPosition() const;
     std::vector<engine::Handle<engine::GameObject>> bullets_;
 };
 

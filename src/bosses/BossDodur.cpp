@@ -37,16 +37,6 @@ void BossDodur::ChangeBossState(BossState state) {
     BossManager::ChangeBossState(state);
 }
 
-engine::Vec2 BossDodur::Position() const {
-    return GetTransform().Position().XY();
-}
-
-engine::Vec2 BossDodur::PlayerPosition() const {
-    PlayerManager* pm = PlayerManager::instance.Get();
-    engine::Transform* hero = pm != nullptr ? pm->PlayerTransform() : nullptr;
-    return hero != nullptr ? hero->Position().XY() : Position();
-}
-
 engine::Vec2 BossDodur::ForwardDodur() const {
     return GetTransform().Right().XY();
 }
@@ -95,11 +85,7 @@ void BossDodur::OnPhysicsStep() {
             ChangeBossState(BossState::Attack);
             BossAttackNear(PlayerPosition());
         } else {
-            const engine::Vec2 at = Position();
-            GetTransform().SetPosition(
-                {engine::mathf::MoveTowards(at.x, localTarget.x, speedMove * dt), at.y, 0});
-            if (Position().x == localTarget.x) {
-                SetAnimBool("isMove", false);
+            if (WalkTowardsX(localTarget.x, speedMove, dt)) {
                 ChangeBossState(BossState::Idle);
                 BossAction();
             }

@@ -97,8 +97,6 @@ protected:
     void OnPhysicsStep() override;
 
 private:
-    [[nodiscard]] engine::Vec2 Position() const;
-    [[nodiscard]] engine::Vec2 PlayerPosition() const;
     void DrawWaitTime();
 };
 

@@ -67,18 +67,8 @@ void BossJoker::ChangeBossState(BossState state) {
     BossManager::ChangeBossState(state);
 }
 
-engine::Vec2 BossJoker::Position() const {
-    return GetTransform().Position().XY();
-}
-
 void BossJoker::SetPosition(engine::Vec2 at) {
     GetTransform().SetPosition({at.x, at.y, 0});
-}
-
-engine::Vec2 BossJoker::PlayerPosition() const {
-    PlayerManager* pm = PlayerManager::instance.Get();
-    engine::Transform* hero = pm != nullptr ? pm->PlayerTransform() : nullptr;
-    return hero != nullptr ? hero->Position().XY() : Position();
 }
 
 void BossJoker::BossAppear(engine::Vec2 localAppear, engine::Vec2 localEntryPoint) {

@@ -116,8 +116,6 @@ protected:
     void OnPhysicsStep() override;
 
 private:
-    [[nodiscard]] engine::Vec2 Position() const;
-    [[nodiscard]] engine::Vec2 PlayerPosition() const;
     void SetPosition(engine::Vec2 at);
     engine::GameObject* SpawnAt(const engine::TemplateRef& objTemplate, engine::GameObject* point);
 };

@@ -38,16 +38,6 @@ void BossLizardman::ChangeBossState(BossState state) {
     BossManager::ChangeBossState(state);
 }
 
-engine::Vec2 BossLizardman::Position() const {
-    return GetTransform().Position().XY();
-}
-
-engine::Vec2 BossLizardman::PlayerPosition() const {
-    PlayerManager* pm = PlayerManager::instance.Get();
-    engine::Transform* hero = pm != nullptr ? pm->PlayerTransform() : nullptr;
-    return hero != nullptr ? hero->Position().XY() : Position();
-}
-
 float BossLizardman::ClampToRange(float x) const {
     return std::clamp(x, localEntry.x - limitBossAction, localEntry.x + limitBossAction);
 }
@@ -99,11 +89,7 @@ void BossLizardman::OnPhysicsStep() {
             SetAnimBool("isMove", false);
             BossAttackNear();
         } else {
-            const engine::Vec2 at = Position();
-            GetTransform().SetPosition(
-                {engine::mathf::MoveTowards(at.x, localTarget.x, speedMove * dt), at.y, 0});
-            if (Position().x == localTarget.x) {
-                SetAnimBool("isMove", false);
+            if (WalkTowardsX(localTarget.x, speedMove, dt)) {
                 ChangeBossState(BossState::Idle);
                 BossAction();
             }

@@ -85,8 +85,6 @@ protected:
     void OnPhysicsStep() override;
 
 private:
-    [[nodiscard]] engine::Vec2 Position() const;
-    [[nodiscard]] engine::Vec2 PlayerPosition() const;
     [[nodiscard]] float ClampToRange(float x) const;
     void Face(float x);
     void DrawIdleTime();

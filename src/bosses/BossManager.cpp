@@ -238,6 +238,24 @@ engine::Vec2 BossManager::Forward() const {
     return right * -1.0f;
 }
 
+engine::Vec2 BossManager::Position() const {
+    return GetTransform().Position().XY();
+}
+
+engine::Vec2 BossManager::PlayerPosition() const {
+    PlayerManager* pm = PlayerManager::instance.Get();
+    engine::Transform* hero = pm != nullptr ? pm->PlayerTransform() : nullptr;
+    return hero != nullptr ? hero->Position().XY() : Position();
+}
+
+bool BossManager::WalkTowardsX(float x, float speed, float dt) {
+    const engine::Vec2 at = Position();
+    GetTransform().SetPosition({engine::mathf::MoveTowards(at.x, x, speed * dt), at.y, 0});
+    if (Position().x != x) return false;
+    SetAnimBool("isMove", false);
+    return true;
+}
+
 void BossManager::LookRight(bool right) {
     GetTransform().SetLocalEulerAngles({0, right ? 180.0f : 0.0f, 0});
 }

@@ -113,6 +113,12 @@ protected:
                          float damageCollision);
     // Contact harm: a solid touch with the hero's body hurts it and pushes it away from the boss.
     void ContactHarm(const engine::Contact& contact, float damageCollision);
+    [[nodiscard]] engine::Vec2 Position() const;
+    // Where the hero stands; the boss's own place while there is no hero.
+    [[nodiscard]] engine::Vec2 PlayerPosition() const;
+    // One step of a walk along the floor towards x; on arrival the walk animation stops and the
+    // answer is true.
+    bool WalkTowardsX(float x, float speed, float dt);
     // The looking direction: left at rotation (0, 0, 0), right at (0, 180, 0).
     [[nodiscard]] engine::Vec2 Forward() const;
     void LookRight(bool right);

@@ -44,12 +44,6 @@ void BossSand::OnBegin() {
     Object().SetActive(false);
 }
 
-engine::Vec2 BossSand::PlayerPosition() const {
-    PlayerManager* pm = PlayerManager::instance.Get();
-    engine::Transform* hero = pm != nullptr ? pm->PlayerTransform() : nullptr;
-    return hero != nullptr ? hero->Position().XY() : GetTransform().Position().XY();
-}
-
 void BossSand::BossAppear(engine::Vec2 local) {
     if (bossState != BossState::Hide) return;
     Object().SetActive(false);

@@ -83,7 +83,6 @@ private:
     engine::GameObject* SpawnAt(const engine::TemplateRef& source, const engine::GameObject* point);
     void ClearHazards();
     void Glance();
-    engine::Vec2 PlayerPosition() const;
     std::vector<engine::Handle<engine::GameObject>> hazards_;
     float timeGlanceCurrent_ = 0;
 };
