@@ -99,6 +99,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
+    wakeableKnown_ = false;
     if (c.body_ != nullptr && !c.fixtures_.empty()) {
         // Box2D does not wake what rested on a removed fixture; it would float where it slept.
         for (b2ContactEdge* ce = c.body_->GetContactList(); ce != nullptr; ce = ce->next)
@@ -183,6 +184,7 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
             }
         }
     }
+    wakeableKnown_ = false;
     c.builtToBody_ = rel;
     c.RememberBuiltShape();
     c.builtTrigger_ = c.trigger;
@@ -202,16 +204,44 @@ void PhysicsWorld::PlaceFixed(Collider& c, const Pose2& pose) {
 }
 
 // A fixed collider that moved must wake what it now touches: Box2D leaves sleeping bodies be.
+// Box2D's own box query would wake every dynamic body whose fat box in the tree overlaps one of
+// the collider's boxes; the few dynamic bodies are tested for the same overlap directly instead
+// of walking the whole tree of the level. Waking is the same whichever order it comes in.
 void PhysicsWorld::WakeAround(b2Body& body) {
     for (b2ContactEdge* ce = body.GetContactList(); ce != nullptr; ce = ce->next) ce->other->SetAwake(true);
-    struct Waker final : b2QueryCallback {
-        bool ReportFixture(b2Fixture* f) override {
-            if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
-            return true;
-        }
-    } waker;
+    if (!wakeableKnown_) {
+        GatherWakeable();
+        wakeableKnown_ = collidersSyncing_;
+    }
+    if (wakeable_.empty()) return;
     for (b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
-        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) world_->QueryAABB(&waker, f->GetAABB(i));
+        for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+            const b2AABB& box = f->GetAABB(i);
+            for (const Wakeable& w : wakeable_) {
+                // The tree's own overlap test (b2TestOverlap), term for term.
+                if (box.lowerBound.x - w.high.x > 0.0f || box.lowerBound.y - w.high.y > 0.0f) continue;
+                if (w.low.x - box.upperBound.x > 0.0f || w.low.y - box.upperBound.y > 0.0f) continue;
+                w.body->SetAwake(true);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::GatherWakeable() {
+    wakeable_.clear();
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    for (auto& h : bodies_) {
+        RigidBody* rb = h.Get();
+        if (rb == nullptr || rb->body_ == nullptr || rb->body_->GetType() != b2_dynamicBody) continue;
+        for (b2Fixture* f = rb->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                // A fixture's box is the first field of its proxy, which also names its tree leaf.
+                const auto* proxy = reinterpret_cast<const b2FixtureProxy*>(&f->GetAABB(i));
+                const b2AABB& fat = broadPhase.GetFatAABB(proxy->proxyId);
+                wakeable_.push_back(
+                    {{fat.lowerBound.x, fat.lowerBound.y}, {fat.upperBound.x, fat.upperBound.y}, rb->body_});
+            }
+        }
     }
 }
 
@@ -250,6 +280,8 @@ void PhysicsWorld::SyncColliders() {
     // transform, its object's layer) is asked for ahead: they lie scattered over the heap, and one
     // at a time the pass would wait for each in turn. Nothing below adds or removes a collider.
     syncing_.clear();
+    wakeableKnown_ = false;
+    collidersSyncing_ = true;
     for (auto& h : colliders_) {
         Collider* c = h.Get();
         if (c == nullptr || !c->registered_) continue;
@@ -316,6 +348,8 @@ void PhysicsWorld::SyncColliders() {
             WakeAround(*c->body_);
         }
     }
+    collidersSyncing_ = false;
+    wakeableKnown_ = false;
 }
 
 void PhysicsWorld::SyncTransforms() {

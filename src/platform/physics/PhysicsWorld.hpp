@@ -140,6 +140,9 @@ private:
     static Pose2 TransformPose(RigidBody& body);
     void PlaceFixed(Collider& collider, const Pose2& pose);
     void WakeAround(b2Body& body);
+    // The fat boxes the world's tree holds for the dynamic bodies' fixtures, the only ones a moved
+    // fixed collider can wake.
+    void GatherWakeable();
     RigidBody* FindBodyFor(const Collider& collider) const;
     // Hangs the collider on a body's list of colliders (none: a fixed collider).
     static void AttachTo(Collider& collider, RigidBody* body);
@@ -190,6 +193,16 @@ private:
     std::vector<Collider*> inside_;
     std::vector<std::int32_t> leaves_;  // tree leaves near rays cast side by side
     std::vector<Collider*> syncing_;    // the colliders of the sync pass under way
+    struct Wakeable {
+        Vec2 low;  // a fat box of the tree
+        Vec2 high;
+        b2Body* body;
+    };
+    // Kept through one sync pass, where only fixed bodies move; any fixture made or taken away
+    // forgets them.
+    std::vector<Wakeable> wakeable_;
+    bool wakeableKnown_ = false;
+    bool collidersSyncing_ = false;
     // Listeners and contact of each nested delivery (a callback may end other pairs).
     struct Delivery {
         std::vector<Component*> listeners;
