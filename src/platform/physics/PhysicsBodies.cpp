@@ -63,6 +63,7 @@ void PhysicsWorld::RemoveBody(RigidBody& rb) {
     for (b2ContactEdge* ce = rb.body_->GetContactList(); ce != nullptr; ce = ce->next)
         ce->other->SetAwake(true);
     world_->DestroyBody(rb.body_);
+    FixturesChanged();
     rb.body_ = nullptr;
     if (rb.slot_ < bodies_.size() && bodies_[rb.slot_].Get() == &rb) bodies_[rb.slot_].Reset();
     listsDirty_ = true;
@@ -72,6 +73,7 @@ void PhysicsWorld::RemoveBody(RigidBody& rb) {
 void PhysicsWorld::ApplyBodyType(RigidBody& rb) {
     if (rb.body_ == nullptr) return;
     rb.body_->SetType(rb.bodyType == BodyType::Dynamic ? b2_dynamicBody : b2_kinematicBody);
+    FixturesChanged();
     rb.body_->SetAwake(true);
     rb.appliedType_ = rb.bodyType;
     rb.massDirty_ = true;

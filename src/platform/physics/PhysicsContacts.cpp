@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/object/GameObject.hpp"
+#include "platform/physics/Box2DConvert.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/RigidBody.hpp"
 
@@ -88,6 +89,38 @@ void PhysicsWorld::GatherStillOverlaps() {
             return true;
         }
     } finder(found_);
+    // A solid fixture can only overlap sensors here. Those the tree's box query would find for it
+    // (their fat boxes overlap the fixture's box, tested as the tree does) lie within the box of all
+    // the solid kinematic fixtures, so the sensors are sifted once against that box, and each
+    // fixture tests only the few left.
+    bool anySolid = false;
+    b2AABB reach;
+    reach.lowerBound.SetZero();
+    reach.upperBound.SetZero();
+    for (auto& h : bodies_) {
+        RigidBody* rb = h.Get();
+        if (rb == nullptr || rb->body_ == nullptr || rb->body_->GetType() != b2_kinematicBody) continue;
+        for (b2Fixture* f = rb->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                if (anySolid) {
+                    reach.Combine(f->GetAABB(i));
+                } else {
+                    reach = f->GetAABB(i);
+                    anySolid = true;
+                }
+            }
+        }
+    }
+    nearSensors_.clear();
+    if (anySolid) {
+        if (!stillSensorsKnown_) GatherStillSensors();
+        const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+        for (const StillSensor& s : stillSensors_) {
+            const box2d::FatBox fat = box2d::FatBoxOf(broadPhase, s.leaf);
+            if (box2d::Overlaps(fat, reach)) nearSensors_.push_back({s.fixture, s.leaf, fat.low, fat.high});
+        }
+    }
     for (auto& h : bodies_) {
         RigidBody* rb = h.Get();
         if (rb == nullptr || rb->body_ == nullptr || rb->body_->GetType() != b2_kinematicBody) continue;
@@ -95,8 +128,17 @@ void PhysicsWorld::GatherStillOverlaps() {
         for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             Collider* ca = ColliderOf(f);
             finder.found.clear();
-            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
-                world_->QueryAABB(&finder, f->GetAABB(i));
+            if (f->IsSensor()) {
+                for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+                    world_->QueryAABB(&finder, f->GetAABB(i));
+            } else {
+                for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                    const b2AABB& box = f->GetAABB(i);
+                    for (const StillSensor& s : nearSensors_) {
+                        if (box2d::Overlaps({s.low, s.high}, box)) finder.found.push_back(s.fixture);
+                    }
+                }
+            }
             std::sort(finder.found.begin(), finder.found.end());
             finder.found.erase(std::unique(finder.found.begin(), finder.found.end()), finder.found.end());
             for (b2Fixture* g : finder.found) {
@@ -117,6 +159,20 @@ void PhysicsWorld::GatherStillOverlaps() {
                 }
                 if (touching) NotePair(*ca, *cb, false);
             }
+        }
+    }
+}
+
+void PhysicsWorld::GatherStillSensors() {
+    stillSensors_.clear();
+    stillSensorsKnown_ = true;
+    for (auto& h : colliders_) {
+        Collider* c = h.Get();
+        if (c == nullptr) continue;
+        for (b2Fixture* f : c->fixtures_) {
+            if (!f->IsSensor() || f->GetBody()->GetType() == b2_dynamicBody) continue;
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+                stillSensors_.push_back({f, box2d::LeafOf(*f, i), {}, {}});
         }
     }
 }

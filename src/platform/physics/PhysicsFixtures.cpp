@@ -99,7 +99,7 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
 }
 
 void PhysicsWorld::DestroyFixtures(Collider& c) {
-    wakeableKnown_ = false;
+    FixturesChanged();
     if (c.body_ != nullptr && !c.fixtures_.empty()) {
         // Box2D does not wake what rested on a removed fixture; it would float where it slept.
         for (b2ContactEdge* ce = c.body_->GetContactList(); ce != nullptr; ce = ce->next)
@@ -184,7 +184,7 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
             }
         }
     }
-    wakeableKnown_ = false;
+    FixturesChanged();
     c.builtToBody_ = rel;
     c.RememberBuiltShape();
     c.builtTrigger_ = c.trigger;
@@ -218,10 +218,7 @@ void PhysicsWorld::WakeAround(b2Body& body) {
         for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
             const b2AABB& box = f->GetAABB(i);
             for (const Wakeable& w : wakeable_) {
-                // The tree's own overlap test (b2TestOverlap), term for term.
-                if (box.lowerBound.x - w.high.x > 0.0f || box.lowerBound.y - w.high.y > 0.0f) continue;
-                if (w.low.x - box.upperBound.x > 0.0f || w.low.y - box.upperBound.y > 0.0f) continue;
-                w.body->SetAwake(true);
+                if (box2d::Overlaps({w.low, w.high}, box)) w.body->SetAwake(true);
             }
         }
     }
@@ -235,11 +232,8 @@ void PhysicsWorld::GatherWakeable() {
         if (rb == nullptr || rb->body_ == nullptr || rb->body_->GetType() != b2_dynamicBody) continue;
         for (b2Fixture* f = rb->body_->GetFixtureList(); f != nullptr; f = f->GetNext()) {
             for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                // A fixture's box is the first field of its proxy, which also names its tree leaf.
-                const auto* proxy = reinterpret_cast<const b2FixtureProxy*>(&f->GetAABB(i));
-                const b2AABB& fat = broadPhase.GetFatAABB(proxy->proxyId);
-                wakeable_.push_back(
-                    {{fat.lowerBound.x, fat.lowerBound.y}, {fat.upperBound.x, fat.upperBound.y}, rb->body_});
+                const box2d::FatBox fat = box2d::FatBoxOf(broadPhase, box2d::LeafOf(*f, i));
+                wakeable_.push_back({fat.low, fat.high, rb->body_});
             }
         }
     }
@@ -335,6 +329,7 @@ void PhysicsWorld::SyncColliders() {
         bool refiltered = false;
         if (c->trigger != c->builtTrigger_) {
             for (b2Fixture* f : c->fixtures_) f->SetSensor(c->trigger);
+            FixturesChanged();
             c->builtTrigger_ = c->trigger;
             refiltered = true;
         }

@@ -143,6 +143,11 @@ private:
     // The fat boxes the world's tree holds for the dynamic bodies' fixtures, the only ones a moved
     // fixed collider can wake.
     void GatherWakeable();
+    // A fixture was made, taken away, made a sensor or not, or its body changed type.
+    void FixturesChanged() {
+        wakeableKnown_ = false;
+        stillSensorsKnown_ = false;
+    }
     RigidBody* FindBodyFor(const Collider& collider) const;
     // Hangs the collider on a body's list of colliders (none: a fixed collider).
     static void AttachTo(Collider& collider, RigidBody* body);
@@ -152,6 +157,7 @@ private:
     // PhysicsContacts.cpp
     void GatherContacts();
     void GatherStillOverlaps();
+    void GatherStillSensors();
     Pair& NotePair(Collider& a, Collider& b, bool solid);
     void DispatchEvents();
     // Calls both sides; returns early when a callback ended the pair (no Stay after an Exit).
@@ -203,6 +209,17 @@ private:
     std::vector<Wakeable> wakeable_;
     bool wakeableKnown_ = false;
     bool collidersSyncing_ = false;
+    // The sensors on bodies that are not dynamic, one entry per leaf in the world's tree: all a
+    // kinematic body's solid fixtures can overlap without a contact of Box2D's own.
+    struct StillSensor {
+        b2Fixture* fixture;
+        std::int32_t leaf;
+        Vec2 low;  // its fat box, read once a step for those near a kinematic body
+        Vec2 high;
+    };
+    std::vector<StillSensor> stillSensors_;
+    std::vector<StillSensor> nearSensors_;
+    bool stillSensorsKnown_ = false;
     // Listeners and contact of each nested delivery (a callback may end other pairs).
     struct Delivery {
         std::vector<Component*> listeners;

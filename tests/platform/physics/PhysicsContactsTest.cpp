@@ -1,6 +1,7 @@
 // Which pairs of colliders touch and which callbacks they hear: solid contacts need a dynamic body,
 // overlaps need a trigger and a body of any kind, and leaving the world always ends with Exit.
 #include <algorithm>
+#include <functional>
 
 #include "support/PhysicsTestSupport.hpp"
 
@@ -220,6 +221,81 @@ TEST_F(PhysicsContacts, UnignoringAPairLetsItTouchAgain) {
     Physics2D::IgnoreCollision(ca, cb, false);
     Steps(1);
     EXPECT_EQ(Take(), (std::vector<std::string>{"A.OverlapEnter(B)", "B.OverlapEnter(A)"}));
+}
+
+TEST_F(PhysicsContacts, ASolidKinematicBodyHearsFixedTriggersAsTheyComeChangeAndMove) {
+    // The fixed triggers a kinematic body can meet are kept from step to step; each change to them
+    // must reach it.
+    Box("Cart", {0, 0.4f}, Body::Kinematic);
+    GameObject* gate = Box("Gate", {0, 0}, Body::None, false, {4, 1});
+    auto* gateBox = gate->GetComponent<Collider>();
+    auto changes = [&] {
+        std::vector<std::string> out;
+        for (const std::string& c : Take()) {
+            if (c.find("Stay") == std::string::npos) out.push_back(c);
+        }
+        return out;
+    };
+    Steps(2);
+    EXPECT_TRUE(changes().empty());  // two solids without a dynamic body do not touch
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        std::vector<std::string> heard;
+    };
+    const Change steps[] = {
+        {"made a trigger",
+         [&] { gateBox->trigger = true; },
+         {"Cart.OverlapEnter(Gate)", "Gate.OverlapEnter(Cart)"}},
+        {"moved away",
+         [&] {
+             gate->transform.SetPosition({10, 0, 0});
+         },
+         {"Cart.OverlapExit(Gate)", "Gate.OverlapExit(Cart)"}},
+        {"moved back",
+         [&] {
+             gate->transform.SetPosition({0, 0, 0});
+         },
+         {"Cart.OverlapEnter(Gate)", "Gate.OverlapEnter(Cart)"}},
+        {"a new trigger",
+         [&] {
+             Box("Flag", {0.5f, 0.8f}, Body::None, true);
+         },
+         {"Cart.OverlapEnter(Flag)", "Flag.OverlapEnter(Cart)"}},
+        {"made solid again",
+         [&] { gateBox->trigger = false; },
+         {"Cart.OverlapExit(Gate)", "Gate.OverlapExit(Cart)"}},
+        {"switched off",
+         [&] { rt->FindObject("/Flag")->GetComponent<Collider>()->enabled = false; },
+         {"Cart.OverlapExit(Flag)", "Flag.OverlapExit(Cart)"}},
+        {"switched on",
+         [&] { rt->FindObject("/Flag")->GetComponent<Collider>()->enabled = true; },
+         {"Cart.OverlapEnter(Flag)", "Flag.OverlapEnter(Cart)"}},
+    };
+    for (const Change& c : steps) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        Steps(1);
+        EXPECT_EQ(changes(), c.heard);
+        Steps(1);
+        EXPECT_TRUE(changes().empty());
+    }
+}
+
+TEST_F(PhysicsContacts, AFixedColliderMovedNextToASleepingBodyWakesItAndOnlyThen) {
+    Box("Floor", {0, 0}, Body::None, false, {10, 1});
+    GameObject* crate = Box("Crate", {0, 1}, Body::Dynamic);
+    GameObject* far = Box("Far", {20, 5});
+    GameObject* near = Box("Near", {-3, 5});
+    auto* rb = crate->GetComponent<RigidBody>();
+    Steps(120);
+    ASSERT_FALSE(rb->IsAwake());
+    far->transform.SetPosition({22, 5, 0});
+    Steps(1);
+    EXPECT_FALSE(rb->IsAwake());
+    near->transform.SetPosition({1.05f, 1, 0});  // beside the crate, not yet touching it
+    Steps(1);
+    EXPECT_TRUE(rb->IsAwake());
 }
 
 }  // namespace
