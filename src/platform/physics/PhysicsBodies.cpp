@@ -154,6 +154,7 @@ void PhysicsWorld::SyncBodies() {
         if (pose.position != rb->syncedPosition_ || pose.angle != rb->syncedAngle_) {
             // The game (or a parent's move) put it somewhere else: teleport it there, awake.
             b->SetTransform(B2(pose.position), pose.angle);
+            TreeChanged();
             b->SetAwake(true);
             rb->syncedPosition_ = pose.position;
             rb->syncedAngle_ = pose.angle;

@@ -198,6 +198,7 @@ void PhysicsWorld::BuildFixtures(Collider& c) {
 
 void PhysicsWorld::PlaceFixed(Collider& c, const Pose2& pose) {
     c.fixedBody_->SetTransform(B2(pose.position), pose.angle);
+    TreeChanged();
     c.fixedPosition_ = pose.position;
     c.fixedAngle_ = pose.angle;
     WakeAround(*c.fixedBody_);

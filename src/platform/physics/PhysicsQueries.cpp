@@ -122,7 +122,46 @@ Ray MakeRay(Vec2 direction, float distance) {
     return r;
 }
 
+// Collects the leaves a walk of the tree meets, in its order.
+struct LeafList {
+    std::vector<std::int32_t>& ids;
+    bool QueryCallback(std::int32_t id) {
+        ids.push_back(id);
+        return true;
+    }
+};
+
+// How far a cast window reaches past the casts that asked for it, in world units: about what the
+// hero's feelers and a walker's probes span.
+constexpr float kWindowMargin = 2.0f;
+constexpr std::size_t kMaxWindows = 8;
+
 }  // namespace
+
+const std::vector<std::int32_t>* PhysicsWorld::WindowAround(const Vec2& low, const Vec2& high) {
+    for (std::size_t i = 0; i < windowCount_; ++i) {
+        const CastWindow& w = windows_[i];
+        if (w.low.x <= low.x && w.low.y <= low.y && high.x <= w.high.x && high.y <= w.high.y)
+            return &w.leaves;
+    }
+    // Only finite boxes: the order argument above needs boxes that compare.
+    if (windowCount_ == kMaxWindows || !std::isfinite(low.x) || !std::isfinite(low.y) ||
+        !std::isfinite(high.x) || !std::isfinite(high.y))
+        return nullptr;
+    if (windows_.size() == windowCount_) windows_.emplace_back();
+    CastWindow& w = windows_[windowCount_];
+    w.low = {low.x - kWindowMargin, low.y - kWindowMargin};
+    w.high = {high.x + kWindowMargin, high.y + kWindowMargin};
+    if (!(w.low.x <= low.x && w.low.y <= low.y && high.x <= w.high.x && high.y <= w.high.y)) return nullptr;
+    w.leaves.clear();
+    b2AABB box;
+    box.lowerBound = {w.low.x, w.low.y};
+    box.upperBound = {w.high.x, w.high.y};
+    LeafList leaves{w.leaves};
+    world_->GetContactManager().m_broadPhase.Query(&leaves, box);
+    ++windowCount_;
+    return &w.leaves;
+}
 
 void PhysicsWorld::RecordRay(Vec2 from, Vec2 to, const RaycastHit& hit) {
     if (recordCasts_ && rays_.size() < kMaxRecorded)
@@ -230,14 +269,18 @@ void PhysicsWorld::RaycastAllSideBySide(std::span<const Vec2> origins, Vec2 dire
                 area.Combine(SegmentBox({origin.x, origin.y}, {end.x, end.y}));
             }
         }
-        struct Leaves {
-            std::vector<std::int32_t>& ids;
-            bool QueryCallback(std::int32_t id) {
-                ids.push_back(id);
-                return true;
+        // A walk that skips the parts of the tree away from a box meets the rest in the same order,
+        // so the leaves a window holds that touch the area are those a walk over the area meets,
+        // in the order it meets them.
+        if (const std::vector<std::int32_t>* window = WindowAround({area.lowerBound.x, area.lowerBound.y},
+                                                                   {area.upperBound.x, area.upperBound.y})) {
+            for (std::int32_t id : *window) {
+                if (b2TestOverlap(tree.GetFatAABB(id), area)) leaves_.push_back(id);
             }
-        } leaves{leaves_};
-        tree.Query(&leaves, area);
+        } else {
+            LeafList leaves{leaves_};
+            tree.Query(&leaves, area);
+        }
     }
     for (std::size_t i = 0; i < origins.size() && i < hits.size(); ++i) {
         const Vec2 origin = origins[i];

@@ -28,6 +28,7 @@ void PhysicsWorld::OnPhysicsStep(float step) {
         }
     }
     world_->Step(step, 8, 3);
+    TreeChanged();
     WriteBack();
     GatherContacts();
     DispatchEvents();

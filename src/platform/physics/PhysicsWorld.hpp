@@ -147,7 +147,13 @@ private:
     void FixturesChanged() {
         wakeableKnown_ = false;
         stillSensorsKnown_ = false;
+        TreeChanged();
     }
+    // Something may have moved in, entered or left the world's tree (a step, a body or a fixed
+    // collider placed, a fixture made or taken away): the casts' windows are out of date.
+    void TreeChanged() { windowCount_ = 0; }
+    // A window of the tree around the area, kept until the tree changes; none when all are used.
+    const std::vector<std::int32_t>* WindowAround(const Vec2& low, const Vec2& high);
     RigidBody* FindBodyFor(const Collider& collider) const;
     // Hangs the collider on a body's list of colliders (none: a fixed collider).
     static void AttachTo(Collider& collider, RigidBody* body);
@@ -198,7 +204,17 @@ private:
     std::vector<b2Fixture*> queried_;  // the queries' own, kept from cast to cast
     std::vector<Collider*> inside_;
     std::vector<std::int32_t> leaves_;  // tree leaves near rays cast side by side
-    std::vector<Collider*> syncing_;    // the colliders of the sync pass under way
+    // The hero and the walkers cast many short rays a step near each other, while the tree is the
+    // same: each window holds the leaves a walk of the tree meets over a box a little larger than
+    // the casts that asked for it, in the walk's order, for the casts that follow inside it.
+    struct CastWindow {
+        Vec2 low;
+        Vec2 high;
+        std::vector<std::int32_t> leaves;
+    };
+    std::vector<CastWindow> windows_;
+    std::size_t windowCount_ = 0;     // the windows still good
+    std::vector<Collider*> syncing_;  // the colliders of the sync pass under way
     struct Wakeable {
         Vec2 low;  // a fat box of the tree
         Vec2 high;

@@ -1,6 +1,9 @@
 // Ray casts, line casts and circle overlaps: ordering, the origin inside a collider, misses, layer
 // masks, triggers, zero-length casts, and where mirrored and moved colliders end up.
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/physics/CircleCollider.hpp"
 #include "platform/physics/EdgeCollider.hpp"
@@ -317,6 +320,45 @@ TEST_F(PhysicsQueries, RaysCastSideBySideOrIntoAListAnswerAsThePlainCast) {
     // The corner was searched, not missed.
     EXPECT_GT(compared, 10000);
     EXPECT_GT(met, compared / 2);
+}
+
+TEST_F(PhysicsQueries, SideBySideCastsSeeCollidersThatCameMovedOrLeftSinceTheLastCast) {
+    // Casts near each other share what they learnt of the world until it changes; every change
+    // between two casts, within a step or across one, must be seen by the next.
+    GameObject* post = Box("Post", {2, 0});
+    GameObject* cart = Box("Cart", {12, 0}, Body::Kinematic);
+    Steps(1);
+    const Vec2 starts[] = {{0, 0}, {0, 0.3f}};
+    std::vector<std::vector<RaycastHit>> hits(2);
+    using Hit = std::pair<std::string, float>;
+    auto first = [&]() -> Hit {
+        Physics2D::RaycastAll(starts, {1, 0}, 6, kAllLayers, hits);
+        if (hits[0].empty()) return {"", 0.0f};
+        return {hits[0].front().object->name, hits[0].front().distance};
+    };
+    EXPECT_EQ(first(), (Hit{"Post", 1.5f}));
+    GameObject* near = Box("Near", {1, 0});
+    EXPECT_EQ(first(), (Hit{"Near", 0.5f}));
+    near->GetComponent<Collider>()->enabled = false;
+    EXPECT_EQ(first(), (Hit{"Post", 1.5f}));
+    rt->DestroyImmediate(post);
+    EXPECT_EQ(first(), (Hit{"", 0.0f}));
+    // A body the steps bring in from beyond the casts: each step's casts find it where the plain
+    // cast does.
+    cart->GetComponent<RigidBody>()->velocity = {-20, 0};
+    int metCart = 0;
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        Steps(1);
+        const std::vector<RaycastHit> alone = Physics2D::RaycastAll(starts[0], {1, 0}, 6, kAllLayers);
+        if (first().first == "Cart") ++metCart;
+        ASSERT_EQ(hits[0].size(), alone.size());
+        for (std::size_t k = 0; k < alone.size(); ++k) {
+            EXPECT_EQ(hits[0][k].collider, alone[k].collider);
+            EXPECT_EQ(hits[0][k].distance, alone[k].distance);
+        }
+    }
+    EXPECT_GT(metCart, 3);
 }
 
 TEST_F(PhysicsQueries, RaysOfTheLastStepAreKeptForTheOverlay) {
