@@ -1,5 +1,6 @@
 #include "player/PlayerCheckPointManager.hpp"
 
+#include "core/ComponentKind.hpp"
 #include "core/ICollisionObject.hpp"
 #include "core/LayerManager.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -42,7 +43,7 @@ float DamageCollider() {
 void Call(const Handle& target, Callback callback, engine::GameObject* self, float (*damage)()) {
     engine::GameObject* o = target.Get();
     if (o == nullptr) return;
-    if (auto* receiver = o->GetComponent<ICollisionObject>()) (receiver->*callback)(self, damage());
+    if (auto* receiver = ComponentOfKind<ICollisionObject>(*o)) (receiver->*callback)(self, damage());
 }
 
 void Difference(PlayerCheckPointManager::ObjectList& fresh, PlayerCheckPointManager::ObjectList& old,
@@ -104,7 +105,8 @@ void PlayerCheckPointManager::PlayerCheck(engine::Vec2 move) {
     engine::GameObject* self = &Object();
 
     auto takesTouches = [&](engine::GameObject* hit) {
-        return layers::Collide(layerPlayer, hit->layer) && hit->GetComponent<ICollisionObject>() != nullptr;
+        // Most hits are bare ground: the receiver is looked for first, the layer rule only for those.
+        return ComponentOfKind<ICollisionObject>(*hit) != nullptr && layers::Collide(layerPlayer, hit->layer);
     };
     // The three rays of a side are cast together; their hits are then read in the order of the rays.
     auto castSide = [&](const std::array<engine::Vec2, 3>& origins, engine::Vec2 direction) {
@@ -166,14 +168,14 @@ void PlayerCheckPointManager::PlayerCheck(engine::Vec2 move) {
 void PlayerCheckPointManager::OnContactEnter(const engine::Contact& contact) {
     engine::GameObject* other = hero::OtherOf(contact);
     if (other == nullptr) return;
-    if (auto* receiver = other->GetComponent<ICollisionObject>())
+    if (auto* receiver = ComponentOfKind<ICollisionObject>(*other))
         receiver->OnCollisionColliderEnter(&Object(), DamageCollider());
 }
 
 void PlayerCheckPointManager::OnContactExit(const engine::Contact& contact) {
     engine::GameObject* other = hero::OtherOf(contact);
     if (other == nullptr) return;
-    if (auto* receiver = other->GetComponent<ICollisionObject>())
+    if (auto* receiver = ComponentOfKind<ICollisionObject>(*other))
         receiver->OnCollisionColliderExit(&Object(), DamageCollider());
 }
 
