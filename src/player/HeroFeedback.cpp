@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/LayerManager.hpp"
 #include "core/PuffEffect.hpp"
 #include "game/GameManager.hpp"
 #include "game/GameSettings.hpp"
@@ -73,7 +74,7 @@ void HeroFeedback::OnLateFrame() {
     if (mark == nullptr || !engine::Physics2D::Installed()) return;
     const engine::Vec3 at = GetTransform().Position();
     const engine::Vec2 feet{at.x, at.y + feetOffsetY + 0.05f};
-    const int floor = engine::Runtime::Get().project.LayerIndex("Floor");
+    const int floor = layers::Floor();
     auto* sprite = mark->GetComponent<engine::SpriteRenderer>();
     if (sprite == nullptr || floor < 0) return;
     engine::Physics2D::RaycastAll(feet, {0, -1}, shadowReach, 1 << floor, shadowHits_);

@@ -87,6 +87,32 @@ TEST(TouchLists, NewOnesInListOrderBeforeTheOnesLeftBehind) {
     EXPECT_EQ(old, (std::vector<int>{4, 2}));
 }
 
+TEST(TouchLists, AReceiverThatTouchesAgainLeavesTheOuterPassWhole) {
+    // A platform's enter call makes the hero sense again (a second pass on other lists) and also
+    // empties the list being read, as a fresh pass does; the outer pass goes on with what it found.
+    std::vector<std::string> log;
+    std::vector<int> now{1, 2};
+    std::vector<int> old{3};
+    std::vector<int> innerOld{9};
+    auto record = [&](const char* what) {
+        return [&log, what](int o) { log.push_back(what + std::to_string(o)); };
+    };
+    silkline::ApplyTouchDifference(
+        now, old,
+        [&](int o) {
+            log.push_back("enter" + std::to_string(o));
+            if (o != 1) return;
+            now.clear();
+            silkline::ApplyTouchDifference(std::vector<int>{8}, innerOld, record("in-enter"),
+                                           record("in-stay"), record("in-exit"));
+        },
+        record("stay"), record("exit"));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter1", "in-enter8", "in-stay8", "in-stay9", "in-exit9",
+                                             "stay1", "enter2", "stay2", "stay3", "exit3"}));
+    EXPECT_EQ(old, (std::vector<int>{1, 2}));
+    EXPECT_EQ(innerOld, (std::vector<int>{8}));
+}
+
 TEST(TouchLists, AppendUniqueKeepsOneEntryPerObject) {
     std::vector<int> list;
     silkline::AppendUnique(list, 7);

@@ -6,7 +6,9 @@
 namespace engine {
 
 void UIRow::Arrange() {
-    std::vector<UIRect*> shown;
+    // Runs every frame: the list keeps its room from frame to frame.
+    std::vector<UIRect*>& shown = shown_;
+    shown.clear();
     for (const Handle<GameObject>& h : items) {
         GameObject* o = h.Get();
         if (o == nullptr || !o->ActiveSelf()) continue;

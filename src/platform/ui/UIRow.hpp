@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class UIRect;
+
 class UIRow final : public Component {
 public:
     std::vector<Handle<GameObject>> items;
@@ -24,6 +26,9 @@ public:
 
 protected:
     void OnLateFrame() override;
+
+private:
+    std::vector<UIRect*> shown_;
 };
 
 }  // namespace engine
