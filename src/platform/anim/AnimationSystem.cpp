@@ -21,24 +21,37 @@ void AnimationSystem::Attach(Runtime& runtime) {
 }
 
 void AnimationSystem::OnAnimate(float dt) {
-    // An event may switch animators on or off; this frame plays the ones active at its start.
-    playing_ = animators_;
-    for (const auto& h : playing_) {
-        Animator* a = h.Get();
+    // An event may switch animators on or off; this frame plays the ones active at its start. The
+    // list is copied only when the pass changes it, which few frames do.
+    playingCopied_ = false;
+    passing_ = true;
+    for (std::size_t i = 0;; ++i) {
+        const std::vector<Handle<Animator>>& list = playingCopied_ ? playing_ : animators_;
+        if (i >= list.size()) break;
+        Animator* a = list[i].Get();
         if (a != nullptr && a->IsActiveAndEnabled()) a->Advance(dt);
     }
+    passing_ = false;
     playing_.clear();
     std::erase_if(animators_, [](const Handle<Animator>& h) { return h.IsEmpty(); });
+}
+
+void AnimationSystem::KeepPlaying() {
+    if (!passing_ || playingCopied_) return;
+    playing_ = animators_;
+    playingCopied_ = true;
 }
 
 void AnimationSystem::Register(Animator& animator) {
     for (const auto& h : animators_) {
         if (h.Get() == &animator) return;
     }
+    KeepPlaying();
     animators_.emplace_back(&animator);
 }
 
 void AnimationSystem::Unregister(const Animator& animator) {
+    KeepPlaying();
     std::erase_if(animators_, [&](const Handle<Animator>& h) { return h.IsEmpty() || h.Get() == &animator; });
 }
 

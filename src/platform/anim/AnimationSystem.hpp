@@ -22,9 +22,15 @@ public:
     [[nodiscard]] std::size_t Count() const { return animators_.size(); }
 
 private:
+    // Before the list changes during a pass, the pass goes on over a copy of it as it began.
+    void KeepPlaying();
+
     std::vector<Handle<Animator>> animators_;
-    // The animators of the frame being played, kept between frames so its room is reused.
+    // The animators of the frame being played, once the pass changed the list; kept between
+    // frames so its room is reused.
     std::vector<Handle<Animator>> playing_;
+    bool passing_ = false;
+    bool playingCopied_ = false;
 };
 
 }  // namespace engine

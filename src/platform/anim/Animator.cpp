@@ -84,6 +84,7 @@ void Animator::Bind() const {
     bound_ = controller.asset;
     params_.clear();
     layout_ = NextLayout();
+    ++paramsChanged_;
     reported_.clear();
     state_ = nullptr;
     const_cast<Animator*>(this)->Reset();
@@ -160,6 +161,7 @@ Animator::Param& Animator::ParamForWrite(const std::string& name, AnimatorParame
                  " has no parameter \"" + name + "\"");
     }
     params_.push_back(Param{name, AnimatorValue{type, 0}, false});
+    ++paramsChanged_;
     return params_.back();
 }
 
@@ -172,45 +174,47 @@ Animator::Param& Animator::ParamForWrite(const AnimatorParam& param, AnimatorPar
     return p;
 }
 
+void Animator::Write(Param& p, double number, bool trigger) {
+    // Most game code sets its parameters every frame to what they already are: only a change can
+    // make a transition's conditions read differently.
+    if (!(p.value.number == number) || p.trigger != trigger) ++paramsChanged_;
+    p.value.number = number;
+    p.trigger = trigger;
+}
+
 void Animator::SetBool(const AnimatorParam& param, bool value) {
     Param& p = ParamForWrite(param, AnimatorParameterType::Bool);
-    p.value.number = Coerce(p.value.type, value ? 1.0 : 0.0);
-    p.trigger = false;
+    Write(p, Coerce(p.value.type, value ? 1.0 : 0.0), false);
 }
 
 void Animator::SetFloat(const AnimatorParam& param, float value) {
     Param& p = ParamForWrite(param, AnimatorParameterType::Float);
-    p.value.number = Coerce(p.value.type, value);
+    Write(p, Coerce(p.value.type, value), p.trigger);
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
     Param& p = ParamForWrite(name, AnimatorParameterType::Bool);
-    p.value.number = Coerce(p.value.type, value ? 1.0 : 0.0);
-    p.trigger = false;
+    Write(p, Coerce(p.value.type, value ? 1.0 : 0.0), false);
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
     Param& p = ParamForWrite(name, AnimatorParameterType::Float);
-    p.value.number = Coerce(p.value.type, value);
+    Write(p, Coerce(p.value.type, value), p.trigger);
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
     Param& p = ParamForWrite(name, AnimatorParameterType::Int);
-    p.value.number = Coerce(p.value.type, value);
+    Write(p, Coerce(p.value.type, value), p.trigger);
 }
 
 void Animator::SetTrigger(const std::string& name) {
     Param& p = ParamForWrite(name, AnimatorParameterType::Bool);
-    p.value.number = 1;
-    p.trigger = true;
+    Write(p, 1, true);
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     Bind();
-    if (Param* p = FindParam(name)) {
-        p->value.number = 0;
-        p->trigger = false;
-    }
+    if (Param* p = FindParam(name)) Write(*p, 0, false);
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -274,6 +278,7 @@ void Animator::Reset() {
     bound_ = controller.asset;
     params_.clear();
     layout_ = NextLayout();
+    ++paramsChanged_;
     if (bound_) {
         for (const auto& p : bound_->parameters) params_.push_back(Param{p.name, p.defaultValue, false});
     }
@@ -294,6 +299,7 @@ void Animator::EnterState(const AnimatorState* state) {
     fresh_ = true;
     shownSprite_.clear();
     shownClip_ = nullptr;
+    loopKnown_ = false;
     if (state_ != nullptr) {
         poseLength_ = static_cast<double>(state_->clip->length);
         poseLoops_ = state_->loop && state_->clip->length > 0;
@@ -305,22 +311,32 @@ void Animator::EnterState(const AnimatorState* state) {
 // counts; exit-time transitions only once their time has come.
 const AnimatorTransition* Animator::ReadyTransition(bool exitTimeOnly) const {
     if (!bound_ || state_ == nullptr) return nullptr;
-    for (std::size_t ti : leaving_) {
+    for (std::size_t ti : Holding()) {
         const auto& t = bound_->transitions[ti];
         if (exitTimeOnly && !t.exitTime) continue;
-        if (!ConditionsHold(ti)) continue;
         if (t.exitTime && NormalizedTime() < *t.exitTime) continue;
         return &t;
     }
     return nullptr;
 }
 
+// The leaving transitions whose conditions hold, in file order: they change only with the state
+// or a parameter, so a frame that changed neither tests nothing.
+const std::vector<std::size_t>& Animator::Holding() const {
+    if (holdingGeneration_ != generation_ || holdingParams_ != paramsChanged_) {
+        holding_.clear();
+        for (std::size_t ti : leaving_) {
+            if (ConditionsHold(ti)) holding_.push_back(ti);
+        }
+        holdingGeneration_ = generation_;
+        holdingParams_ = paramsChanged_;
+    }
+    return holding_;
+}
+
 void Animator::Take(const AnimatorTransition& t) {
     for (const auto& c : t.conditions) {
-        if (Param* p = FindParam(c.parameter); p != nullptr && p->trigger) {
-            p->value.number = 0;
-            p->trigger = false;
-        }
+        if (Param* p = FindParam(c.parameter); p != nullptr && p->trigger) Write(*p, 0, false);
     }
     EnterState(bound_->FindState(t.to));
 }
@@ -330,10 +346,9 @@ double Animator::TimeToNextExit() const {
     double best = kInfinity;
     if (!bound_ || state_ == nullptr) return best;
     const double length = state_->clip->length;
-    for (std::size_t ti : leaving_) {
+    for (std::size_t ti : Holding()) {
         const auto& t = bound_->transitions[ti];
         if (!t.exitTime) continue;
-        if (!ConditionsHold(ti)) continue;
         best = std::min(best, std::max(0.0, *t.exitTime * length - stateTime_));
     }
     return best;
@@ -438,11 +453,7 @@ void Animator::FireEvent(const AnimationEvent& e) {
 
 void Animator::ApplyPose() {
     if (state_ == nullptr || !HasObject()) return;
-    double t = stateTime_;
-    if (poseLoops_)
-        t = std::fmod(t, poseLength_);
-    else
-        t = std::min(t, poseLength_);
+    const double t = poseLoops_ ? LoopTime(stateTime_) : std::min(stateTime_, poseLength_);
     const float at = static_cast<float>(t);
     // Still inside the frame shown last, of a clip with nothing else to write.
     if (shownClip_ == state_->clip.get() && at >= shownFrom_ && at < shownUntil_) return;
@@ -471,8 +482,7 @@ void Animator::ApplyPose() {
         }
         if (sprite != shownSprite_) {
             shownSprite_ = sprite;
-            auto targets = ComponentsOfType(object, "SpriteRenderer");
-            if (targets.empty()) targets = ComponentsOfType(object, "UIImage");
+            const std::vector<Component*>& targets = PictureTargets();
             if (targets.empty() && reported_.insert("frames").second) {
                 LogError("Animator on " + object.Path() + ": state \"" + state_->name +
                          "\" shows pictures, but the object has no SpriteRenderer or UIImage");
@@ -551,6 +561,38 @@ void Animator::ApplyPose() {
             }
         }
     }
+}
+
+// The components a frame's picture goes to, found again only when the object's components are not
+// the ones (or not as live as) when they were last found.
+const std::vector<Component*>& Animator::PictureTargets() {
+    const auto& components = Object().Components();
+    bool same = pictureSeen_.size() == components.size();
+    for (std::size_t i = 0; same && i < components.size(); ++i) {
+        same = pictureSeen_[i].id == components[i]->InstanceId() &&
+               pictureSeen_[i].destroyed == components[i]->IsDestroyed();
+    }
+    if (!same) {
+        pictureSeen_.clear();
+        for (const auto& c : components) pictureSeen_.push_back({c->InstanceId(), c->IsDestroyed()});
+        pictureTargets_ = ComponentsOfType(Object(), "SpriteRenderer");
+        if (pictureTargets_.empty()) pictureTargets_ = ComponentsOfType(Object(), "UIImage");
+    }
+    return pictureTargets_;
+}
+
+// The time into the pass of a looping clip, as fmod gives it. A pass starts at a whole number of
+// lengths; while that product is exact (the length has a float's 24 bits, the count fewer than 28)
+// so is the difference to any time inside the pass, and the division is needed only once a pass.
+double Animator::LoopTime(double t) {
+    if (loopKnown_ && t >= loopStart_ && t < loopEnd_) return t - loopStart_;
+    const double into = std::fmod(t, poseLength_);
+    loopKnown_ = t >= 0 && t < poseLength_ * 268435456.0 && into >= 0;
+    if (loopKnown_) {
+        loopStart_ = t - into;
+        loopEnd_ = loopStart_ + poseLength_;
+    }
+    return into;
 }
 
 const std::vector<Animator::Target>& Animator::TargetsOf(std::size_t trackIndex,

@@ -82,6 +82,10 @@ private:
     void ResolveConditions() const;
     // Whether the bound controller's transition leads out of the state being played.
     bool LeavesCurrentState(std::size_t transition) const;
+    // Sets a parameter, counting the change if it is one.
+    void Write(Param& p, double number, bool trigger);
+    const std::vector<std::size_t>& Holding() const;
+    double LoopTime(double t);
     Param& ParamForWrite(const std::string& name, AnimatorParameterType type);
     Param& ParamForWrite(const AnimatorParam& param, AnimatorParameterType type);
     void EnterState(const AnimatorState* state);
@@ -105,6 +109,12 @@ private:
     mutable std::vector<const AnimatorState*> transitionTo_;
     // The transitions that lead out of the state being played, in file order.
     std::vector<std::size_t> leaving_;
+    // Grows whenever a parameter's value or trigger mark changes, or the list is laid out anew.
+    mutable std::uint64_t paramsChanged_ = 0;
+    // Those of leaving_ whose conditions held at that state and count of parameter changes.
+    mutable std::vector<std::size_t> holding_;
+    mutable std::uint64_t holdingGeneration_ = ~std::uint64_t{0};
+    mutable std::uint64_t holdingParams_ = 0;
     mutable const AnimatorState* state_ = nullptr;
     mutable double stateTime_ = 0;  // clip seconds played in the current state
     mutable bool fresh_ = true;     // nothing of the current state has played yet
@@ -118,6 +128,10 @@ private:
     // The played state's clip length and looping, read once per state.
     double poseLength_ = 0;
     bool poseLoops_ = false;
+    // The pass of a looping clip the last pose fell in: [loopStart_, loopEnd_) of state time.
+    bool loopKnown_ = false;
+    double loopStart_ = 0;
+    double loopEnd_ = 0;
     // The components each field track of the shown clip writes, found once per clip instead of by
     // type name every frame; looked for again when the object's components change.
     // Each target's field is found once too: a plain float, switch or colour is written in place,
@@ -143,6 +157,13 @@ private:
     // a plain picture reference, else "" or why the picture could not be had.
     static std::optional<std::string> ShowPicture(Component& c, const std::string& sprite);
     static bool WriteInPlace(Component& c, const Slot& slot, const TrackSample& value);
+    const std::vector<Component*>& PictureTargets();
+    struct SeenComponent {
+        std::uint64_t id = 0;
+        bool destroyed = false;
+    };
+    std::vector<SeenComponent> pictureSeen_;
+    std::vector<Component*> pictureTargets_;
     const AnimationClip* targetsClip_ = nullptr;
     std::vector<TrackTargets> trackTargets_;
     std::vector<Target> targetsScratch_;

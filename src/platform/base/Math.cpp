@@ -39,10 +39,18 @@ Quat Quat::Euler(Vec3 d) {
     return (AxisAngle({0, 1, 0}, d.y) * AxisAngle({1, 0, 0}, d.x) * AxisAngle({0, 0, 1}, d.z)).Normalized();
 }
 
-Vec3 Quat::Rotate(Vec3 v) const {
-    Vec3 u{x, y, z};
+namespace {
+// Kept where the matrix builder can fold it into its own arithmetic: transforms build a matrix
+// every time they move.
+inline Vec3 Rotated(const Quat& q, Vec3 v) {
+    Vec3 u{q.x, q.y, q.z};
     Vec3 t = Vec3::Cross(u, v) * 2.0f;
-    return v + t * w + Vec3::Cross(u, t);
+    return v + t * q.w + Vec3::Cross(u, t);
+}
+}  // namespace
+
+Vec3 Quat::Rotate(Vec3 v) const {
+    return Rotated(*this, v);
 }
 
 Vec3 Quat::ToEuler() const {
@@ -71,9 +79,9 @@ Vec3 Quat::ToEuler() const {
 
 Mat4 Mat4::TRS(Vec3 t, const Quat& q, Vec3 s) {
     Mat4 r;
-    Vec3 cx = q.Rotate({1, 0, 0}) * s.x;
-    Vec3 cy = q.Rotate({0, 1, 0}) * s.y;
-    Vec3 cz = q.Rotate({0, 0, 1}) * s.z;
+    Vec3 cx = Rotated(q, {1, 0, 0}) * s.x;
+    Vec3 cy = Rotated(q, {0, 1, 0}) * s.y;
+    Vec3 cz = Rotated(q, {0, 0, 1}) * s.z;
     r.m[0] = cx.x;
     r.m[1] = cx.y;
     r.m[2] = cx.z;

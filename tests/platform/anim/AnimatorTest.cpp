@@ -51,6 +51,24 @@ SILKLINE_COMPONENT(AnimatorProbe) {
     SILKLINE_METHOD(Hide);
 }
 
+// Switches other objects from an animation event.
+class AnimatorSwitcher final : public Component {
+public:
+    Handle<GameObject> off;
+    Handle<GameObject> flicked;
+    Handle<GameObject> on;
+
+    void Swap() {
+        off->SetActive(false);
+        flicked->SetActive(false);
+        flicked->SetActive(true);
+        on->SetActive(true);
+    }
+};
+SILKLINE_COMPONENT(AnimatorSwitcher) {
+    SILKLINE_METHOD(Swap);
+}
+
 struct AnimatorFixture : testsupport::RuntimeFixture {
     GameObject* object = nullptr;
     Animator* animator = nullptr;
@@ -379,6 +397,40 @@ TEST_F(AnimatorFixture, AnimatorsAdvanceOnlyWhileActiveAndEnabled) {
     EXPECT_EQ(rt->GetSystem<AnimationSystem>()->Count(), 0u);
 }
 
+TEST_F(AnimatorFixture, AnEventSwitchingOtherAnimatorsTakesHoldInTheSameFrameAndTheNext) {
+    // The first animator's event switches a later one off, another off and on again, and a third
+    // on: the first sits the rest of the frame out, the second plays it from its start, the third
+    // starts with the next frame.
+    const char* kLoop = R"({ "format": "silkline-animator/1", "defaultState": "Loop",
+      "states": { "Loop": { "clip": { "length": 1, "loop": true } } } })";
+    GameObject* first = rt->CreateObject("Switch");
+    auto* switcher = first->AddComponent<AnimatorSwitcher>();
+    first->AddComponent<Animator>()->SetController(Parse(R"({ "format": "silkline-animator/1",
+      "defaultState": "Once", "states": { "Once": { "clip": { "length": 1,
+      "events": [ {"t": 0.01, "method": "Swap"} ] } } } })"));
+    auto make = [&](const char* name) {
+        auto* a = rt->CreateObject(name)->AddComponent<Animator>();
+        a->SetController(Parse(kLoop));
+        return a;
+    };
+    Animator* off = make("Off");
+    Animator* flicked = make("Flicked");
+    Animator* on = make("On");
+    on->Object().SetActive(false);
+    switcher->off = &off->Object();
+    switcher->flicked = &flicked->Object();
+    switcher->on = &on->Object();
+    rt->Step();
+    EXPECT_FALSE(off->Object().ActiveSelf());
+    EXPECT_EQ(off->CurrentStateTime(), 0.0);
+    EXPECT_NEAR(flicked->CurrentStateTime(), 0.05, 1e-6);
+    EXPECT_EQ(on->CurrentStateTime(), 0.0);
+    rt->Step();
+    EXPECT_NEAR(flicked->CurrentStateTime(), 0.1, 1e-6);
+    EXPECT_NEAR(on->CurrentStateTime(), 0.05, 1e-6);
+    EXPECT_EQ(rt->GetSystem<AnimationSystem>()->Count(), 3u);
+}
+
 TEST(AnimatorSystem, AnimatorsActiveBeforeTheSystemArrivesStillPlay) {
     testsupport::TempDir user;
     RuntimeOptions o;
@@ -496,6 +548,34 @@ TEST_F(AnimatorFixture, FramesShowTheirPicturesOnTheSpriteRenderer) {
     EXPECT_EQ(ReadField(*renderer, "sprite"), "sprites/b.svg");
     ASSERT_TRUE(animator->Play("Blink"));
     EXPECT_EQ(ReadField(*renderer, "sprite"), "sprites/a.svg");
+
+    // A renderer added later gets the next picture; one being removed gets none.
+    Component* second = AddComponentByName(*object, "SpriteRenderer");
+    ASSERT_NE(second, nullptr);
+    animator->Advance(0.25f);
+    EXPECT_EQ(ReadField(*second, "sprite"), "sprites/b.svg");
+    rt->DestroyImmediate(second);  // its memory stays until the end of the frame
+    ASSERT_TRUE(second->IsDestroyed());
+    animator->Advance(0.2f);
+    EXPECT_EQ(ReadField(*renderer, "sprite"), "sprites/a.svg");
+    EXPECT_EQ(ReadField(*second, "sprite"), "sprites/b.svg");
+
+    // Hours of a loop in uneven frames show, at every frame, the picture the remainder of the
+    // summed time over the clip's length picks.
+    ASSERT_TRUE(animator->Play("Blink"));
+    const float frames[] = {1 / 60.0f, 0.0331f, 0.4f, 0.15f, 7.3f, 1 / 30.0f};
+    double sum = 0;
+    int wrong = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float dt = frames[i % 6];
+        animator->Advance(dt);
+        sum += static_cast<double>(dt);
+        const float at = static_cast<float>(std::fmod(sum, static_cast<double>(0.4f)));
+        const std::string expected = at < 0.2f ? "sprites/a.svg" : "sprites/b.svg";
+        wrong += ReadField(*renderer, "sprite") == expected ? 0 : 1;
+    }
+    EXPECT_EQ(animator->CurrentStateTime(), sum);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(AnimatorFixture, AnimatorFilesLoadAsAssetsWithClipFiles) {
