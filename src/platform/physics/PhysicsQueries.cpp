@@ -59,14 +59,11 @@ b2AABB BoxAround(Vec2 p, float r) {
     return box;
 }
 
-// Colliders (in the mask) whose area holds the point, in creation order, into out. The buffers
-// are the world's own, kept from cast to cast: the hero and every walker cast several a step.
-void CollidersAt(b2World& world, Vec2 p, std::uint32_t mask, std::vector<b2Fixture*>& found,
+// Colliders (in the mask) whose area holds the point, in creation order, into out, from the
+// fixtures a box query around it found, in the order it found them.
+void CollidersAt(Vec2 p, std::uint32_t mask, const std::vector<b2Fixture*>& found,
                  std::vector<Collider*>& out) {
-    found.clear();
     out.clear();
-    Collect q(found);
-    world.QueryAABB(&q, BoxAround(p, kStartReach));
     for (b2Fixture* f : found) {
         Collider* c = ColliderOf(f);
         if (c == nullptr || !InMask(*c, mask)) continue;
@@ -163,6 +160,25 @@ const std::vector<std::int32_t>* PhysicsWorld::WindowAround(const Vec2& low, con
     return &w.leaves;
 }
 
+void PhysicsWorld::CollidersHolding(Vec2 p, std::uint32_t mask, std::vector<Collider*>& out) {
+    // The buffers are the world's own, kept from cast to cast: the hero and every walker cast
+    // several a step. The fixtures come as the tree's box query would report them (see below).
+    queried_.clear();
+    const b2AABB box = BoxAround(p, kStartReach);
+    const b2BroadPhase& tree = world_->GetContactManager().m_broadPhase;
+    if (const std::vector<std::int32_t>* window =
+            WindowAround({box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y})) {
+        for (std::int32_t id : *window) {
+            if (b2TestOverlap(tree.GetFatAABB(id), box))
+                queried_.push_back(static_cast<b2FixtureProxy*>(tree.GetUserData(id))->fixture);
+        }
+    } else {
+        Collect q(queried_);
+        world_->QueryAABB(&q, box);
+    }
+    CollidersAt(p, mask, queried_, out);
+}
+
 void PhysicsWorld::RecordRay(Vec2 from, Vec2 to, const RaycastHit& hit) {
     if (recordCasts_ && rays_.size() < kMaxRecorded)
         rays_.push_back({from, to, hit.collider != nullptr, hit.point});
@@ -174,7 +190,7 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, in
     const auto mask = static_cast<std::uint32_t>(layerMask);
     RaycastHit best;
     if (mask != 0) {
-        CollidersAt(*world_, origin, mask, queried_, inside_);
+        CollidersHolding(origin, mask, inside_);
         if (!inside_.empty()) {
             best = MakeHit(*inside_.front(), origin, -ray.dir, 0, ray.length);
         } else if (ray.cast) {
@@ -216,7 +232,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, fl
     const auto mask = static_cast<std::uint32_t>(layerMask);
     std::vector<RaycastHit> hits;
     if (mask != 0) {
-        CollidersAt(*world_, origin, mask, queried_, inside_);
+        CollidersHolding(origin, mask, inside_);
         for (Collider* c : inside_) hits.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
         if (ray.cast) {
             struct All final : b2RayCastCallback {
@@ -343,7 +359,7 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
     std::vector<Collider*> out;
     if (mask != 0) {
         if (!(radius > 0) || !std::isfinite(radius)) {
-            CollidersAt(*world_, center, mask, queried_, out);
+            CollidersHolding(center, mask, out);
         } else {
             queried_.clear();
             Collect q(queried_);

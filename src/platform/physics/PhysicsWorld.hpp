@@ -177,6 +177,8 @@ private:
     void ResolvePending();
 
     void RecordRay(Vec2 from, Vec2 to, const RaycastHit& hit);
+    // Colliders (in the mask) whose area holds the point, in creation order.
+    void CollidersHolding(Vec2 point, std::uint32_t mask, std::vector<Collider*>& out);
 
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Filter> filter_;

@@ -1,5 +1,6 @@
 // Ray casts, line casts and circle overlaps: ordering, the origin inside a collider, misses, layer
 // masks, triggers, zero-length casts, and where mirrored and moved colliders end up.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -271,6 +272,21 @@ TEST_F(PhysicsQueries, RaysCastSideBySideOrIntoAListAnswerAsThePlainCast) {
     cart->GetComponent<RigidBody>()->velocity = {-3, -1};
     Steps(8);
 
+    // The colliders holding a start, by each collider's own point test: what a cast of no length
+    // answers, whatever the tree holds.
+    std::vector<Collider*> colliders;
+    for (Component* comp : rt->AllComponents()) {
+        if (auto* c = dynamic_cast<Collider*>(comp)) colliders.push_back(c);
+    }
+    std::sort(colliders.begin(), colliders.end(),
+              [](const Collider* a, const Collider* b) { return a->Serial() < b->Serial(); });
+    auto holding = [&](Vec2 p, int mask) {
+        std::vector<Collider*> out;
+        for (Collider* c : colliders) {
+            if (((mask >> c->Object().layer) & 1) != 0 && c->OverlapPoint(p)) out.push_back(c);
+        }
+        return out;
+    };
     const Vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.6f, -0.8f}};
     const float lengths[] = {0.0f, 0.05f, 3.0f};
     const int masks[] = {kAllLayers, ~(1 << 3), 0};
@@ -294,6 +310,11 @@ TEST_F(PhysicsQueries, RaysCastSideBySideOrIntoAListAnswerAsThePlainCast) {
                             Physics2D::RaycastAll(starts[i], d, length, mask, single);
                             const std::vector<RaycastHit> alone =
                                 Physics2D::RaycastAll(starts[i], d, length, mask);
+                            if (length == 0.0f) {
+                                std::vector<Collider*> held;
+                                for (const RaycastHit& h : alone) held.push_back(h.collider);
+                                EXPECT_EQ(held, holding(starts[i], mask));
+                            }
                             ASSERT_EQ(single.size(), alone.size());
                             ASSERT_EQ(together[i].size(), alone.size());
                             for (std::size_t k = 0; k < alone.size(); ++k) {
