@@ -17,6 +17,7 @@
 
 #include "ShippedLevels.hpp"
 #include "core/IObjectActivited.hpp"
+#include "platform/scene/Registry.hpp"
 
 namespace {
 
@@ -91,6 +92,9 @@ void LevelFrameAwake(benchmark::State& state, const std::string& scene) {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // The program works out its classes once, at its first look-up: done here, so that every
+    // run (and a count of one run's instructions) holds only what each load of a level costs.
+    (void)engine::TypeRegistry::Instance();
     for (const std::string& scene : bench::ShippedLevels()) {
         benchmark::RegisterBenchmark(("LevelRun/" + bench::NameOf(scene)).c_str(), LevelRun, scene)
             ->Unit(benchmark::kMillisecond);
