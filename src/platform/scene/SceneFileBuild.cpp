@@ -418,7 +418,7 @@ void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std:
 void FileBuild::ReadField(Component& c, const FieldInfo& field, const Json& value, GameObject& holder,
                           const std::string& where) {
     // A list read twice would leave the first read's pending references pointing at freed slots.
-    if (!fieldsSet_.insert({&c, field.name}).second) {
+    if (!fieldsSet_.insert({&c, &field}).second) {
         Error(where, "set twice for the same component");
         return;
     }
@@ -427,7 +427,9 @@ void FileBuild::ReadField(Component& c, const FieldInfo& field, const Json& valu
     field.read(c, value, fieldReader);
     if (errors.size() != before) return;
     // Checked on the value as the field holds it, so only numbers that end up as real numbers
-    // (sizes, speeds, masses) are bounded, not counts and scores.
+    // (sizes, speeds, masses) are bounded, not counts and scores. A text or a switch in the file
+    // (a picture, a reference, a choice, a colour) never reads into a number out of range.
+    if (value.is_string() || value.is_boolean()) return;
     if (std::string beyond = FieldBeyondLimits(c, field); !beyond.empty()) Error(where, beyond);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/object/Handle.hpp"
@@ -93,7 +94,13 @@ private:
     std::unordered_map<std::string, GameObject*> roots_;
     std::vector<GameObject*> allRoots_;  // named or not, for the checks after resolving
     std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> children_;
-    std::set<std::pair<const Component*, std::string>> fieldsSet_;
+    // A type's fields are looked up by name to the same entry each time, so the entry names it.
+    struct FieldSetHash {
+        std::size_t operator()(const std::pair<const Component*, const FieldInfo*>& p) const {
+            return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+        }
+    };
+    std::unordered_set<std::pair<const Component*, const FieldInfo*>, FieldSetHash> fieldsSet_;
     std::set<std::string> templatesReported_;
     bool tooMany_ = false;
 };
