@@ -20,15 +20,19 @@ std::uint16_t Le16(const unsigned char* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
-}  // namespace
-
-namespace {
-
 // Reads the chunk heads where they lie, without a stream: every sound of a level is measured at
 // start-up and only a few bytes of each are wanted.
 class WaveFile final {
 public:
-    explicit WaveFile(const std::string& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    explicit WaveFile(const std::string& file) : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        // The heads of a plain file all lie in its first bytes: one read serves them.
+        while (fd_ >= 0) {
+            const ssize_t n = ::pread(fd_, start_.data(), start_.size(), 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n > 0) startSize_ = static_cast<std::size_t>(n);
+            break;
+        }
+    }
     ~WaveFile() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -38,6 +42,11 @@ public:
     [[nodiscard]] bool Open() const { return fd_ >= 0; }
     // The next size bytes into out; false when the file ends first.
     bool Read(unsigned char* out, std::size_t size) {
+        if (at_ + size <= startSize_) {
+            std::memcpy(out, start_.data() + at_, size);
+            at_ += size;
+            return true;
+        }
         std::size_t got = 0;
         while (got < size) {
             const ssize_t n = ::pread(fd_, out + got, size - got, static_cast<off_t>(at_ + got));
@@ -53,6 +62,8 @@ public:
 private:
     int fd_;
     std::uint64_t at_ = 0;
+    std::array<unsigned char, 256> start_{};
+    std::size_t startSize_ = 0;
 };
 
 }  // namespace

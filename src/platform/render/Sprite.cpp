@@ -2,7 +2,6 @@
 #include "platform/scene/EnumNames.hpp"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <pugixml.hpp>
 
@@ -108,8 +107,6 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, std::str
     }
     auto s = std::make_shared<Sprite>();
     s->file = file;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) s->data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[16384];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);

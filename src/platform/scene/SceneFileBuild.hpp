@@ -80,8 +80,9 @@ private:
                      bool lenient);
     void ApplyComponents(const Json& list, GameObject& object, const std::string& where, bool lenient);
     void ApplyChildren(const Json& list, GameObject& object, const std::string& where, int depth);
+    // Reads one field of a component; component is its place in the file ("/Level/Walker/Type").
     void ReadField(Component& c, const FieldInfo& field, const Json& value, GameObject& holder,
-                   const std::string& where);
+                   const std::string& component, std::string_view key);
     GameObject* Lookup(GameObject* holder, const std::string& path);
     // The first child of parent with the name, through an index built on the first look-up, so
     // resolving every reference of a file stays linear in its objects.
