@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 
+#include "ShippedLevels.hpp"
 #include "platform/host/Presentation.hpp"
 #include "platform/object/Runtime.hpp"
 #include "platform/physics/PhysicsInstall.hpp"
@@ -220,6 +221,30 @@ void BM_LoadAndStartScene2000(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndStartScene2000)->Unit(benchmark::kMillisecond);
 
+// A shipped level on a fresh runtime, the way a level run starts: the project read, the runtime
+// made and its systems installed, the scene file read and built, then the first frame played.
+void LoadShippedLevel(benchmark::State& state, const std::string& scene) {
+    for (auto _ : state) {
+        std::string error;
+        auto rt = bench::LoadLevel(scene, engine::PresentationMode::Headless, error);
+        if (!rt) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        rt->Frame(bench::kFrame);
+        benchmark::DoNotOptimize(rt.get());
+    }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    for (const std::string& scene : bench::ShippedLevels())
+        benchmark::RegisterBenchmark(("LoadShippedLevel/" + bench::NameOf(scene)).c_str(), LoadShippedLevel,
+                                     scene)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,13 +1,15 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/EnumNames.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -97,16 +99,22 @@ std::uint32_t BigEndian32(const std::string& d, std::size_t at) {
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Read straight into the picture's bytes: a level asks for a hundred pictures at start-up.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = "cannot read the picture " + file.string();
         return nullptr;
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     auto s = std::make_shared<Sprite>();
     s->file = file;
-    s->data = bytes.str();
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        s->data.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char ch) { return std::tolower(ch); });
     if (ext == ".svg") {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <string_view>
 
 namespace engine {
 
@@ -39,10 +40,14 @@ fs::path Assets::FindRoot() {
 
 bool Assets::IsSafePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
-    for (const auto& part : fs::path(path)) {
-        if (part == "..") return false;
+    // The parts between slashes, as the path's own parts are: every picture of a level asks.
+    std::string_view rest = path;
+    for (;;) {
+        const std::size_t slash = rest.find('/');
+        if (rest.substr(0, slash) == "..") return false;
+        if (slash == std::string_view::npos) return true;
+        rest.remove_prefix(slash + 1);
     }
-    return true;
 }
 
 std::shared_ptr<void> Assets::Load(const std::string& path, std::type_index kind, std::string& error) {

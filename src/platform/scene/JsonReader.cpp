@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <typeindex>
 
 #include "platform/scene/Assets.hpp"
 #include "platform/scene/FieldTraits.hpp"
@@ -94,10 +97,231 @@ std::size_t TooDeepAt(std::string_view text) {
     return std::string_view::npos;
 }
 
+// Reads the plain JSON the game's own files are written in, a good deal faster than the library's
+// parser, and builds the very values the library would. Anything it does not take on (a mistake,
+// a byte beyond ASCII, a \u escape, a whole number too long to be sure of, nesting past the
+// limit) makes it give up, and the file is checked and read the slow way instead, with its
+// messages.
+class PlainJson final {
+public:
+    explicit PlainJson(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    bool Document(Json& out) {
+        SkipSpace();
+        if (!Value(out)) return false;
+        SkipSpace();
+        return at_ == end_;
+    }
+
+private:
+    void SkipSpace() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\n' || *at_ == '\r' || *at_ == '\t')) ++at_;
+    }
+
+    bool Value(Json& out) {
+        if (at_ == end_) return false;
+        switch (*at_) {
+            case '{':
+                return Object(out);
+            case '[':
+                return Array(out);
+            case '"': {
+                std::string s;
+                if (!String(s)) return false;
+                out = std::move(s);
+                return true;
+            }
+            case 't':
+                return Word("true", out, Json(true));
+            case 'f':
+                return Word("false", out, Json(false));
+            case 'n':
+                return Word("null", out, Json(nullptr));
+            default:
+                return Number(out);
+        }
+    }
+
+    bool Word(std::string_view word, Json& out, Json value) {
+        if (static_cast<std::size_t>(end_ - at_) < word.size() || std::string_view(at_, word.size()) != word)
+            return false;
+        at_ += word.size();
+        out = std::move(value);
+        return true;
+    }
+
+    bool Object(Json& out) {
+        if (++depth_ > limits::kMaxJsonDepth) return false;
+        ++at_;
+        out = Json::object();
+        auto& members = out.get_ref<Json::object_t&>();
+        SkipSpace();
+        if (at_ != end_ && *at_ == '}') {
+            ++at_;
+            --depth_;
+            return true;
+        }
+        for (;;) {
+            SkipSpace();
+            if (at_ == end_ || *at_ != '"') return false;
+            std::string key;
+            if (!String(key)) return false;
+            SkipSpace();
+            if (at_ == end_ || *at_ != ':') return false;
+            ++at_;
+            SkipSpace();
+            Json value;
+            if (!Value(value)) return false;
+            // A key given twice keeps its last value, as the library does.
+            members[std::move(key)] = std::move(value);
+            SkipSpace();
+            if (at_ == end_) return false;
+            if (*at_ == '}') {
+                ++at_;
+                --depth_;
+                return true;
+            }
+            if (*at_ != ',') return false;
+            ++at_;
+        }
+    }
+
+    bool Array(Json& out) {
+        if (++depth_ > limits::kMaxJsonDepth) return false;
+        ++at_;
+        out = Json::array();
+        auto& items = out.get_ref<Json::array_t&>();
+        SkipSpace();
+        if (at_ != end_ && *at_ == ']') {
+            ++at_;
+            --depth_;
+            return true;
+        }
+        for (;;) {
+            SkipSpace();
+            items.emplace_back();
+            if (!Value(items.back())) return false;
+            SkipSpace();
+            if (at_ == end_) return false;
+            if (*at_ == ']') {
+                ++at_;
+                --depth_;
+                return true;
+            }
+            if (*at_ != ',') return false;
+            ++at_;
+        }
+    }
+
+    bool String(std::string& out) {
+        ++at_;
+        const char* run = at_;
+        for (;;) {
+            if (at_ == end_) return false;
+            const auto ch = static_cast<unsigned char>(*at_);
+            if (ch == '"') {
+                out.append(run, at_);
+                ++at_;
+                return true;
+            }
+            if (ch < 0x20 || ch >= 0x80) return false;
+            if (ch != '\\') {
+                ++at_;
+                continue;
+            }
+            out.append(run, at_);
+            if (++at_ == end_) return false;
+            switch (*at_) {
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                default:
+                    return false;
+            }
+            run = ++at_;
+        }
+    }
+
+    static bool Digit(char ch) { return ch >= '0' && ch <= '9'; }
+
+    bool Number(Json& out) {
+        const char* start = at_;
+        const bool negative = *at_ == '-';
+        if (negative) ++at_;
+        if (at_ == end_ || !Digit(*at_)) return false;
+        if (*at_ == '0') {
+            ++at_;
+        } else {
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        const char* digitsEnd = at_;
+        bool whole = true;
+        if (at_ != end_ && *at_ == '.') {
+            whole = false;
+            ++at_;
+            if (at_ == end_ || !Digit(*at_)) return false;
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
+            whole = false;
+            ++at_;
+            if (at_ != end_ && (*at_ == '+' || *at_ == '-')) ++at_;
+            if (at_ == end_ || !Digit(*at_)) return false;
+            while (at_ != end_ && Digit(*at_)) ++at_;
+        }
+        if (whole) {
+            const char* digits = start + (negative ? 1 : 0);
+            // Eighteen digits always fit; longer ones are left to the library's own rules.
+            if (digitsEnd - digits > 18) return false;
+            std::uint64_t n = 0;
+            for (const char* d = digits; d != digitsEnd; ++d)
+                n = n * 10 + static_cast<std::uint64_t>(*d - '0');
+            if (negative)
+                out = -static_cast<std::int64_t>(n);
+            else
+                out = n;
+            return true;
+        }
+        // Correctly rounded, as the C library's reading the library uses; out of range is left to it.
+        double value = 0;
+        const auto [end, error] = std::from_chars(start, at_, value);
+        if (error != std::errc() || end != at_) return false;
+        out = value;
+        return true;
+    }
+
+    const char* at_;
+    const char* end_;
+    int depth_ = 0;
+};
+
 }  // namespace
 
 std::optional<Json> ParseJsonText(std::string_view text, const std::string& fileLabel,
                                   std::vector<std::string>& errors) {
+    // Well-formed text within the nesting limit is all the scan below would pass.
+    if (Json plain; PlainJson(text).Document(plain)) return plain;
     if (std::size_t at = TooDeepAt(text); at != std::string_view::npos) {
         auto [line, column] = LineColumn(text, at);
         errors.push_back(fileLabel + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
@@ -179,7 +403,41 @@ std::string FieldNumbersBeyondLimits(const Json& written) {
     return "";
 }
 
+namespace {
+
+// A float as a field writes it, checked without writing it: the shortest text of a float lies
+// on the same side of the bound as the float (the bound is itself a float).
+std::string FloatBeyondLimits(float v) {
+    if (std::isfinite(v) && std::fabs(v) <= static_cast<float>(limits::kMaxFieldNumber)) return "";
+    return FieldNumbersBeyondLimits(Json(JsonFloat(v)));
+}
+
+}  // namespace
+
 std::string FieldBeyondLimits(const Component& component, const FieldInfo& field) {
+    static_assert(static_cast<double>(static_cast<float>(limits::kMaxFieldNumber)) ==
+                  limits::kMaxFieldNumber);
+    // The plain kinds are read where they are (every number of every loaded file is checked);
+    // the field is only read here, whatever the signature of its address says.
+    if (field.address) {
+        const std::type_index kind = field.cppType;
+        if (kind == typeid(float))
+            return FloatBeyondLimits(
+                *static_cast<const float*>(field.address(const_cast<Component&>(component))));
+        if (kind == typeid(Vec2)) {
+            const Vec2 v = *static_cast<const Vec2*>(field.address(const_cast<Component&>(component)));
+            if (std::string m = FloatBeyondLimits(v.x); !m.empty()) return m;
+            return FloatBeyondLimits(v.y);
+        }
+        if (kind == typeid(Vec3)) {
+            const Vec3 v = *static_cast<const Vec3*>(field.address(const_cast<Component&>(component)));
+            for (float x : {v.x, v.y, v.z}) {
+                if (std::string m = FloatBeyondLimits(x); !m.empty()) return m;
+            }
+            return "";
+        }
+        if (kind == typeid(bool) || kind == typeid(int) || kind == typeid(std::string)) return "";
+    }
     return FieldNumbersBeyondLimits(field.write(component, WriteContext{}));
 }
 

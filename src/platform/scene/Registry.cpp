@@ -98,13 +98,14 @@ TypeInfo& TypeRegistry::Create(const PendingType& pending) {
     info->factory = pending.factory;
     TypeInfo& ref = *info;
     byName_[pending.name] = std::move(info);
+    byNameHashed_[pending.name] = &ref;
     byType_[pending.type] = &ref;
     return ref;
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) const {
-    auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second.get();
+    auto it = byNameHashed_.find(name);
+    return it == byNameHashed_.end() ? nullptr : it->second;
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) const {

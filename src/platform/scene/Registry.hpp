@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/TypeInfo.hpp"
@@ -30,6 +31,12 @@ private:
     TypeRegistry() = default;
     TypeInfo& Create(const PendingType& pending);
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    // The same types by name through a hash: every component of every file loaded is looked up.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byNameHashed_;
     std::map<std::type_index, TypeInfo*> byType_;
 };
 

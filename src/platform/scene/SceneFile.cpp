@@ -281,13 +281,16 @@ GameObject* LoadTemplateFile(Runtime& runtime, const std::string& assetPath,
     std::vector<std::string> found;
     std::shared_ptr<GameObject> root;
     const std::filesystem::path file = runtime.assets().Resolve(assetPath);
-    std::error_code ec;
-    std::optional<std::string> text;
     std::optional<Json> parsed;
-    if (!std::filesystem::exists(file, ec)) {
-        found.push_back(assetPath + ": missing template file");
-    } else if (text = ReadDataFile(file, assetPath, found); text) {
+    // Read first and asked whether the file is there only when that fails: one look-up less for
+    // each of the level's templates.
+    std::vector<std::string> unread;
+    if (std::optional<std::string> text = ReadDataFile(file, assetPath, unread); text) {
         parsed = ParseJsonText(*text, assetPath, found);
+    } else if (std::error_code ec; !std::filesystem::exists(file, ec)) {
+        found.push_back(assetPath + ": missing template file");
+    } else {
+        found.insert(found.end(), unread.begin(), unread.end());
     }
     if (parsed && JsonReader(assetPath, found).CheckFormat(*parsed, kSceneFormat)) {
         FileBuild build(runtime, assetPath, found);

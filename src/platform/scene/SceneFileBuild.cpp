@@ -44,18 +44,25 @@ bool ValidName(const std::string& name) {
 }
 
 // Reads field values while the file is being built: references wait until every object exists.
+// The field's place in the file ("/Level/Walker/Type.field") is spelt out only when a message or
+// a waiting reference needs it: most fields read cleanly and name nothing.
 class FileReader final : public ReadContext {
 public:
-    FileReader(FileBuild& build, GameObject& holder, std::string where)
-        : build_(build), holder_(holder), where_(std::move(where)) {}
+    FileReader(FileBuild& build, GameObject& holder, const std::string& component, std::string_view field)
+        : build_(build), holder_(holder), component_(component), field_(field) {}
 
-    void Fail(const std::string& message) override { build_.Error(where_, message); }
+    const std::string& Where() {
+        if (where_.empty()) where_ = component_ + "." + std::string(field_);
+        return where_;
+    }
+
+    void Fail(const std::string& message) override { build_.Error(Where(), message); }
 
     void ResolveObject(const std::string& path, std::function<std::string(GameObject*)> assign) override {
         FileBuild::Deferred d;
         d.kind = FileBuild::Deferred::Kind::Object;
         d.holder = &holder_;
-        d.where = where_;
+        d.where = Where();
         d.path = path;
         d.assignObject = std::move(assign);
         build_.deferred.push_back(std::move(d));
@@ -73,7 +80,7 @@ public:
             }
         }
         d.holder = &holder_;
-        d.where = where_;
+        d.where = Where();
         d.path = path;
         d.assignComponent = std::move(assign);
         build_.deferred.push_back(std::move(d));
@@ -81,7 +88,7 @@ public:
 
     void ResolveTemplate(const std::string& ref, std::function<std::string(GameObject*)> assign) override {
         if (ref.size() > 5 && ref.ends_with(".json")) {
-            if (GameObject* t = build_.Template(ref, where_)) {
+            if (GameObject* t = build_.Template(ref, Where())) {
                 std::string error = assign(t);
                 if (!error.empty()) Fail(error);
             }
@@ -98,6 +105,8 @@ public:
 private:
     FileBuild& build_;
     GameObject& holder_;
+    const std::string& component_;
+    std::string_view field_;
     std::string where_;
 };
 
@@ -223,9 +232,12 @@ GameObject* FileBuild::Template(const std::string& assetPath, const std::string&
 std::shared_ptr<GameObject> FileBuild::BuildObject(const Json& entry, const std::string& parentWhere,
                                                    std::size_t index, int depth) {
     if (tooMany_) return nullptr;
-    const std::string unnamed = JoinIndex(parentWhere.empty() ? "objects" : parentWhere + ".children", index);
+    // Where an object without a (valid) name sits; most objects have one.
+    auto unnamed = [&parentWhere, index] {
+        return JoinIndex(parentWhere.empty() ? "objects" : parentWhere + ".children", index);
+    };
     if (!entry.is_object()) {
-        Error(unnamed, "expected an object, got " + DescribeJson(entry));
+        Error(unnamed(), "expected an object, got " + DescribeJson(entry));
         return nullptr;
     }
     std::string name;
@@ -235,13 +247,13 @@ std::shared_ptr<GameObject> FileBuild::BuildObject(const Json& entry, const std:
             name = it->get<std::string>();
             named = true;
         } else {
-            Error(JoinKey(unnamed, "name"), "expected a name without '/' or ':', got " + DescribeJson(*it));
+            Error(JoinKey(unnamed(), "name"), "expected a name without '/' or ':', got " + DescribeJson(*it));
         }
     }
     GameObject* source = nullptr;
     bool templateBroken = false;
     if (auto it = entry.find("template"); it != entry.end()) {
-        const std::string where = JoinKey(named ? parentWhere + "/" + name : unnamed, "template");
+        const std::string where = JoinKey(named ? parentWhere + "/" + name : unnamed(), "template");
         if (!it->is_string()) {
             Error(where, "expected a template file path, got " + DescribeJson(*it));
             templateBroken = true;
@@ -250,12 +262,12 @@ std::shared_ptr<GameObject> FileBuild::BuildObject(const Json& entry, const std:
             templateBroken = source == nullptr;
         }
     } else if (!named && !entry.contains("name")) {
-        Error(unnamed, "missing \"name\"");
+        Error(unnamed(), "missing \"name\"");
     }
     std::shared_ptr<GameObject> object =
         source != nullptr ? runtime.CloneDetached(*source) : runtime.NewDetachedObject(named ? name : "");
     if (named) object->name = name;
-    const std::string where = object->name.empty() ? unnamed : parentWhere + "/" + object->name;
+    const std::string where = object->name.empty() ? unnamed() : parentWhere + "/" + object->name;
     if (!CountObjects(*object, where)) return nullptr;
     ApplyObject(entry, *object, where, depth, templateBroken);
     return object;
@@ -265,19 +277,20 @@ void FileBuild::ApplyObject(const Json& entry, GameObject& object, const std::st
                             bool lenient) {
     const ProjectSettings& project = runtime.project;
     for (const auto& [key, value] : entry.items()) {
-        const std::string at = JoinKey(where, key);
+        // Spelt out only where it is read or reported.
+        auto at = [&where, &key = key] { return JoinKey(where, key); };
         if (key == "name" || key == "template") continue;  // read by whoever made the object
         if (key == "active") {
             if (value.is_boolean())
                 object.SetActive(value.get<bool>());
             else
-                Error(at, "expected a boolean, got " + DescribeJson(value));
+                Error(at(), "expected a boolean, got " + DescribeJson(value));
         } else if (key == "layer") {
             int layer = value.is_string() ? project.LayerIndex(value.get<std::string>()) : -1;
             if (layer >= 0) {
                 object.layer = layer;
             } else {
-                Error(at,
+                Error(at(),
                       "expected a layer of the project, got " + DescribeJson(value) +
                           (value.is_string() ? DidYouMean(value.get<std::string>(), project.layers) : ""));
             }
@@ -287,40 +300,41 @@ void FileBuild::ApplyObject(const Json& entry, GameObject& object, const std::st
             if (known || (value.is_string() && value.get<std::string>() == "Untagged")) {
                 object.tag = value.get<std::string>();
             } else {
-                Error(at, "expected a tag of the project, got " + DescribeJson(value) +
-                              (value.is_string() ? DidYouMean(value.get<std::string>(), project.tags) : ""));
+                Error(at(),
+                      "expected a tag of the project, got " + DescribeJson(value) +
+                          (value.is_string() ? DidYouMean(value.get<std::string>(), project.tags) : ""));
             }
         } else if (key == "position") {
             float p[3] = {0, 0, 0};
-            if (reader.Numbers(value, at, 2, 3, limits::kMaxFieldNumber, p)) {
+            if (reader.Numbers(value, at(), 2, 3, limits::kMaxFieldNumber, p)) {
                 object.transform.SetLocalPosition({p[0], p[1], p[2]});
             }
         } else if (key == "rotation") {
             float r[3] = {0, 0, 0};
             if (value.is_number()) {
-                if (reader.Float(value, at, -limits::kMaxFieldNumber, limits::kMaxFieldNumber, r[2]))
+                if (reader.Float(value, at(), -limits::kMaxFieldNumber, limits::kMaxFieldNumber, r[2]))
                     object.transform.SetLocalEulerAngles({0, 0, r[2]});
             } else if (value.is_array() && value.size() == 3) {
-                if (reader.Numbers(value, at, 3, 3, limits::kMaxFieldNumber, r))
+                if (reader.Numbers(value, at(), 3, 3, limits::kMaxFieldNumber, r))
                     object.transform.SetLocalEulerAngles({r[0], r[1], r[2]});
             } else {
-                Error(at, "expected three angles in degrees or one for z, got " + DescribeJson(value));
+                Error(at(), "expected three angles in degrees or one for z, got " + DescribeJson(value));
             }
         } else if (key == "scale") {
             float sc[3] = {1, 1, 1};
-            if (reader.Numbers(value, at, 2, 3, limits::kMaxScale, sc)) {
+            if (reader.Numbers(value, at(), 2, 3, limits::kMaxScale, sc)) {
                 object.transform.SetLocalScale({sc[0], sc[1], sc[2]});
             }
         } else if (key == "components") {
             ApplyComponents(value, object, where, lenient);
         } else if (key == "children") {
             if (depth >= kMaxDepth) {
-                Error(at, "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+                Error(at(), "objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
             } else {
                 ApplyChildren(value, object, where, depth);
             }
         } else {
-            Error(at, "unknown key" + DidYouMean(key, ObjectKeys()));
+            Error(at(), "unknown key" + DidYouMean(key, ObjectKeys()));
         }
     }
 }
@@ -338,15 +352,15 @@ void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std:
 
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& entry = list[i];
-        const std::string slot = JoinIndex(JoinKey(where, "components"), i);
+        auto slot = [&where, i] { return JoinIndex(JoinKey(where, "components"), i); };
         if (!entry.is_object()) {
-            Error(slot, "expected {\"type\": ..., fields...}, got " + DescribeJson(entry));
+            Error(slot(), "expected {\"type\": ..., fields...}, got " + DescribeJson(entry));
             continue;
         }
         auto typeIt = entry.find("type");
         if (typeIt == entry.end() || !typeIt->is_string()) {
-            Error(slot, typeIt == entry.end() ? "missing \"type\""
-                                              : "expected a type name, got " + DescribeJson(*typeIt));
+            Error(slot(), typeIt == entry.end() ? "missing \"type\""
+                                                : "expected a type name, got " + DescribeJson(*typeIt));
             continue;
         }
         const std::string typeName = typeIt->get<std::string>();
@@ -401,7 +415,7 @@ void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std:
             if (key == "type" || key == "index") continue;
             const FieldInfo* field = type->FindField(key);
             if (field != nullptr) {
-                ReadField(*target, *field, value, object, at + "." + key);
+                ReadField(*target, *field, value, object, at, key);
             } else if (key == "enabled") {
                 // Every component can start switched off, whether or not it registers the flag.
                 if (value.is_boolean())
@@ -416,19 +430,21 @@ void FileBuild::ApplyComponents(const Json& list, GameObject& object, const std:
 }
 
 void FileBuild::ReadField(Component& c, const FieldInfo& field, const Json& value, GameObject& holder,
-                          const std::string& where) {
+                          const std::string& component, std::string_view key) {
+    FileReader fieldReader(*this, holder, component, key);
     // A list read twice would leave the first read's pending references pointing at freed slots.
-    if (!fieldsSet_.insert({&c, field.name}).second) {
-        Error(where, "set twice for the same component");
+    if (!fieldsSet_.insert({&c, &field}).second) {
+        Error(fieldReader.Where(), "set twice for the same component");
         return;
     }
     const std::size_t before = errors.size();
-    FileReader fieldReader(*this, holder, where);
     field.read(c, value, fieldReader);
     if (errors.size() != before) return;
     // Checked on the value as the field holds it, so only numbers that end up as real numbers
-    // (sizes, speeds, masses) are bounded, not counts and scores.
-    if (std::string beyond = FieldBeyondLimits(c, field); !beyond.empty()) Error(where, beyond);
+    // (sizes, speeds, masses) are bounded, not counts and scores. A text or a switch in the file
+    // (a picture, a reference, a choice, a colour) never reads into a number out of range.
+    if (value.is_string() || value.is_boolean()) return;
+    if (std::string beyond = FieldBeyondLimits(c, field); !beyond.empty()) Error(fieldReader.Where(), beyond);
 }
 
 void FileBuild::ApplyChildren(const Json& list, GameObject& object, const std::string& where, int depth) {

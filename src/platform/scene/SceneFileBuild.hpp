@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/object/Handle.hpp"
@@ -79,8 +80,9 @@ private:
                      bool lenient);
     void ApplyComponents(const Json& list, GameObject& object, const std::string& where, bool lenient);
     void ApplyChildren(const Json& list, GameObject& object, const std::string& where, int depth);
+    // Reads one field of a component; component is its place in the file ("/Level/Walker/Type").
     void ReadField(Component& c, const FieldInfo& field, const Json& value, GameObject& holder,
-                   const std::string& where);
+                   const std::string& component, std::string_view key);
     GameObject* Lookup(GameObject* holder, const std::string& path);
     // The first child of parent with the name, through an index built on the first look-up, so
     // resolving every reference of a file stays linear in its objects.
@@ -93,7 +95,13 @@ private:
     std::unordered_map<std::string, GameObject*> roots_;
     std::vector<GameObject*> allRoots_;  // named or not, for the checks after resolving
     std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> children_;
-    std::set<std::pair<const Component*, std::string>> fieldsSet_;
+    // A type's fields are looked up by name to the same entry each time, so the entry names it.
+    struct FieldSetHash {
+        std::size_t operator()(const std::pair<const Component*, const FieldInfo*>& p) const {
+            return std::hash<const void*>()(p.first) * 31 + std::hash<const void*>()(p.second);
+        }
+    };
+    std::unordered_set<std::pair<const Component*, const FieldInfo*>, FieldSetHash> fieldsSet_;
     std::set<std::string> templatesReported_;
     bool tooMany_ = false;
 };

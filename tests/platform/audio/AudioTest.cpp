@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/anim/AnimationBinding.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/AudioSystem.hpp"
 #include "platform/host/PresentationParts.hpp"
@@ -95,6 +96,53 @@ TEST_F(Audio, ClipLengthsComeFromTheFilesAndBadFilesAreRefused) {
         std::string error;
         EXPECT_EQ(rt->assets().Load<AudioClip>(b.path, error), nullptr) << b.path;
         EXPECT_NE(error.find(b.message), std::string::npos) << b.path << " gave: " << error;
+    }
+}
+
+// The length is found by walking the chunks: others (odd-sized ones padded, long ones past the
+// first bytes of the file) are stepped over, and a file that ends early or has no rate is refused.
+TEST(WaveLength, ChunksAreWalkedToTheSoundAndBrokenHeadsAreRefused) {
+    auto u32 = [](std::uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+    auto chunk = [&](const std::string& id, const std::string& body) {
+        return id + u32(static_cast<std::uint32_t>(body.size())) + body + std::string(body.size() % 2, '\0');
+    };
+    // 8000 bytes a second: mono 16-bit at 4000 Hz, with two extra bytes the reader skips.
+    const std::string fmt =
+        chunk("fmt ", std::string("\1\0\1\0", 4) + u32(4000) + u32(8000) + std::string("\2\0\20\0\0\0", 6));
+    const std::string data = "data" + u32(4000);  // half a second; the samples themselves are not read
+    struct Case {
+        const char* name;
+        std::string body;
+        double seconds;  // below zero: refused with the message
+        const char* message;
+    };
+    const Case cases[] = {
+        {"plain", fmt + data, 0.5, ""},
+        {"odd chunk first", chunk("LIST", "abc") + fmt + data, 0.5, ""},
+        {"long chunk between", fmt + chunk("junk", std::string(1000, 'x')) + data, 0.5, ""},
+        {"data before fmt", data + fmt, -1, "a WAVE file without a format or sound"},
+        {"ends in a head", fmt + "da", -1, "a WAVE file without a format or sound"},
+        {"no rate",
+         chunk("fmt ", std::string("\1\0\1\0", 4) + u32(4000) + u32(0) + std::string(4, '\0')) + data, -1,
+         "a WAVE file without channels or rate"},
+    };
+    testsupport::TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir.Path() / "t.wav";
+        const std::string body = "WAVE" + c.body;
+        std::ofstream(file, std::ios::binary)
+            << "RIFF" << u32(static_cast<std::uint32_t>(body.size())) << body;
+        double seconds = -1;
+        std::string error;
+        const bool ok = ReadWaveLength(file.string(), seconds, error);
+        if (c.seconds >= 0) {
+            EXPECT_TRUE(ok) << error;
+            EXPECT_DOUBLE_EQ(seconds, c.seconds);
+        } else {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(error, c.message);
+        }
     }
 }
 
