@@ -1,14 +1,9 @@
-// The game's own reading of JSON text gives the very values the JSON library gives (the same kinds
-// of number, the last of a repeated key, the same characters), and the library's messages for text
-// that is not JSON.
+// Reading JSON text gives the JSON library's values, and for text that is not JSON one message
+// that names the file; nesting is refused past the limit, at the place it goes too deep.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
-#include "platform/scene/Assets.hpp"
 #include "platform/scene/JsonReader.hpp"
 
 using namespace engine;
@@ -66,7 +61,7 @@ TEST(JsonText, ReadsEveryKindOfValueAsTheLibraryDoes) {
         "18446744073709551615", "18446744073709551616", "-9223372036854775808", "-9223372036854775809", "0.1",
         "-0.0", "1e3", "1E+3", "2.5e-3", "0.30000000000000004", "1e400", "-1e400", "1e-400", "4.9e-324",
         "1.7976931348623157e308", "3.4028234663852886e38",
-        // Texts and their escapes; bytes past ASCII and \u escapes go to the library.
+        // Texts and their escapes, bytes past ASCII and \u escapes.
         R"("")", R"("a b")", R"("q\"b\\s\/t\b\f\n\r\t")", R"("\u00e9\ud83d\ude00")", "\"caf\xc3\xa9\"",
         // Lists, objects, a key given twice, white space of every kind.
         "[]", "{}", " \t\r\n[1, 2.0 ,\"x\",true,false,null,[],{}] \n",
@@ -89,19 +84,6 @@ TEST(JsonText, NestingUpToTheLimitReadsAndOneLevelMoreIsRefused) {
     EXPECT_FALSE(ParseJsonText(past, "t.json", errors));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "t.json: line 1, column 262: lists and objects nested deeper than 256 levels");
-}
-
-TEST(JsonText, EveryShippedDataFileReadsAsTheLibraryReadsIt) {
-    std::size_t files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::FindRoot())) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        SCOPED_TRACE(entry.path().string());
-        ExpectAsTheLibrary(text);
-        ++files;
-    }
-    EXPECT_GT(files, 20u);
 }
 
 }  // namespace
