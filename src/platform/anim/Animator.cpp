@@ -397,6 +397,7 @@ void Animator::PlayTime(double from, double to) {
     }
     fresh_ = false;
     stateTime_ = std::max(stateTime_, to);
+    if (clip.events.empty()) return;  // most clips: nothing more to do than count the time
 
     // Every pass over every event inside (from, to], the start included for a fresh state.
     struct Hit {

@@ -30,19 +30,37 @@ bool SpriteRenderer::IsDrawn() const {
     return enabled && sprite && Renderer::IsDrawn();
 }
 
+namespace {
+// Compared as bits, so a size that is not a number is worked out as before, not taken as new.
+bool SameBits(Vec2 a, Vec2 b) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    static_assert(sizeof(Vec2) == sizeof x);
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+}  // namespace
+
 bool SpriteRenderer::Bounds(WorldBox& out) const {
-    if (!sprite) return false;
-    const Vec2 half = LocalSize() * 0.5f;
-    const Transform& t = GetTransform();
-    // Compared as bits, so a size that is not a number is worked out as before, not taken as new.
-    if (boundsKept_ && boundsMoves_ == t.MoveCount() && std::memcmp(&half, &boundsHalf_, sizeof half) == 0) {
+    const Sprite* picture = sprite.Get();
+    if (picture == nullptr) return false;
+    // The drawn size follows from what it is read from, so that is what the kept box is held to:
+    // the visibility pass asks every frame, and the division can wait for a change.
+    const bool simple = drawMode == SpriteDrawMode::Simple;
+    const Vec2 source = simple ? picture->pixelSize : size;
+    const Transform& t = Object().transform;
+    if (boundsKept_ && boundsMoves_ == t.MoveCount() && boundsSimple_ == simple &&
+        SameBits(source, boundsSource_)) {
         out = bounds_;
         return true;
     }
+    const Vec2 half = LocalSize() * 0.5f;
     BoundsOf(DrawAffine::FromMat4(t.LocalToWorld()), -half, half, out);
     boundsKept_ = true;
     boundsMoves_ = t.MoveCount();  // counted after the matrix was read
-    boundsHalf_ = half;
+    boundsSimple_ = simple;
+    boundsSource_ = source;
     bounds_ = out;
     return true;
 }

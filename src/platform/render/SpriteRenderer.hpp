@@ -26,11 +26,13 @@ public:
     void Draw(DrawList& list) const override;
 
 private:
-    // The box last worked out and what it came from (the transform's move count, the half size):
-    // the visibility pass asks every frame, and most pictures of a level stand still.
+    // The box last worked out and what it came from (the transform's move count, the size it was
+    // read from: the picture's in pixels, or size): the visibility pass asks every frame, and most
+    // pictures of a level stand still.
     mutable bool boundsKept_ = false;
+    mutable bool boundsSimple_ = false;
     mutable std::uint64_t boundsMoves_ = 0;
-    mutable Vec2 boundsHalf_;
+    mutable Vec2 boundsSource_;
     mutable WorldBox bounds_;
 };
 

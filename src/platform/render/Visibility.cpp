@@ -87,8 +87,12 @@ void VisibilitySystem::OnVisibility() {
             // Most of the view stays from pass to pass, in the same order: its handle is moved over
             // from the previous list (left empty there, which the leaving test passes over as it
             // would an object in view) rather than copied anew.
+            // Looked for by the id each handle holds, which spares reading every handle's shared
+            // count: o is alive, so the handle made from it is the one with its id (a handle moved
+            // over already keeps its id, but lies before next).
+            const std::uint64_t id = o.InstanceId();
             std::size_t at = next;
-            while (at < before_.size() && before_[at].Get() != &o) ++at;
+            while (at < before_.size() && before_[at].Id() != id) ++at;
             if (at < before_.size()) {
                 inView_.push_back(std::move(before_[at]));
                 next = at + 1;
