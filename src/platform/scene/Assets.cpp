@@ -53,8 +53,8 @@ bool Assets::IsSafePath(const std::string& path) {
 std::shared_ptr<void> Assets::Load(const std::string& path, std::type_index kind, std::string& error) {
     // Only paths that passed the check below are ever kept, so a kept one needs no second check:
     // pictures of animation frames come through here many times a second.
-    auto key = std::make_pair(kind, path);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    auto& kept = cache_[kind];
+    if (auto it = kept.find(path); it != kept.end()) return it->second;
     if (!IsSafePath(path)) {
         error = "asset path \"" + path + "\" must stay inside assets/";
         return nullptr;
@@ -71,7 +71,7 @@ std::shared_ptr<void> Assets::Load(const std::string& path, std::type_index kind
         return nullptr;
     }
     auto asset = loader->second(file, error);
-    if (asset) cache_[key] = asset;
+    if (asset) kept[path] = asset;
     return asset;
 }
 

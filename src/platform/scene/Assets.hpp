@@ -41,7 +41,8 @@ public:
 private:
     std::filesystem::path root_;
     std::map<std::type_index, Loader> loaders_;
-    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
+    // By kind, then by path: a look-up compares the path it is given without copying it.
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> cache_;
 };
 
 }  // namespace engine
