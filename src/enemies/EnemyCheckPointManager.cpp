@@ -67,11 +67,8 @@ bool EnemyCheckPointManager::Probe(const engine::Handle<engine::GameObject>& fro
     const engine::GameObject* start = from.Get();
     if (start == nullptr || !engine::Physics2D::Installed()) return false;
     const engine::Vec2 origin = start->transform.Position().XY();
-    engine::Physics2D::RaycastAll(origin, direction, length, layerRaycastCollision.value, probeHits_);
-    for (const engine::RaycastHit& hit : probeHits_) {
-        if (hit.collider != nullptr && !hit.collider->trigger) return true;
-    }
-    return false;
+    // Triggers on the way (coins, checkpoints, hazards' zones) are not ground or wall.
+    return engine::Physics2D::RaycastHitsSolid(origin, direction, length, layerRaycastCollision.value);
 }
 
 engine::Vec2 EnemyCheckPointManager::ForwardAxis() const {

@@ -60,8 +60,6 @@ private:
     [[nodiscard]] bool Probe(const engine::Handle<engine::GameObject>& from, engine::Vec2 direction,
                              float length);
     [[nodiscard]] engine::Vec2 ForwardAxis() const;
-
-    std::vector<engine::RaycastHit> probeHits_;  // of the probe being read, kept from step to step
 };
 
 }  // namespace silkline

@@ -77,9 +77,9 @@ void HeroFeedback::OnLateFrame() {
     const int floor = layers::Floor();
     auto* sprite = mark->GetComponent<engine::SpriteRenderer>();
     if (sprite == nullptr || floor < 0) return;
-    engine::Physics2D::RaycastAll(feet, {0, -1}, shadowReach, 1 << floor, shadowHits_);
-    for (const engine::RaycastHit& hit : shadowHits_) {
-        if (hit.collider->trigger) continue;
+    // The shadow falls on the nearest solid floor: triggers on the floor layer let it through.
+    const engine::RaycastHit hit = engine::Physics2D::RaycastSolid(feet, {0, -1}, shadowReach, 1 << floor);
+    if (hit.collider != nullptr) {
         const float k = 1.0f - std::clamp(hit.distance / shadowReach, 0.0f, 1.0f);
         mark->transform.SetPosition({hit.point.x, hit.point.y, 0});
         const float size = 0.35f + 0.65f * k;

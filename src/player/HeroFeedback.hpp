@@ -54,7 +54,6 @@ private:
     void StartShake();
     void UpdateShake(float dt);
     float shakeLeft_ = 0;
-    std::vector<engine::RaycastHit> shadowHits_;  // of the shadow's cast, kept from frame to frame
     engine::Handle<PlayerCheckPointManager> sensing_;
     engine::Handle<PlayerProperty> property_;
     float timeInAir_ = 0;

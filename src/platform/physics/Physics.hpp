@@ -107,6 +107,11 @@ public:
     // list of the same place in hits; cheaper than casting them one by one.
     static void RaycastAll(std::span<const Vec2> origins, Vec2 direction, float distance, int layerMask,
                            std::span<std::vector<RaycastHit>> hits);
+    // The first hit of RaycastAll's answer whose collider is no trigger (ties and a start inside
+    // as it orders them), or a miss; cheaper, for the casts that only want the nearest solid.
+    [[nodiscard]] static RaycastHit RaycastSolid(Vec2 origin, Vec2 direction, float distance, int layerMask);
+    // Whether RaycastAll's answer holds a collider that is no trigger; stops at the first met.
+    [[nodiscard]] static bool RaycastHitsSolid(Vec2 origin, Vec2 direction, float distance, int layerMask);
     [[nodiscard]] static RaycastHit Linecast(Vec2 start, Vec2 end, int layerMask = kAllLayers);
     [[nodiscard]] static std::vector<RaycastHit> LinecastAll(Vec2 start, Vec2 end,
                                                              int layerMask = kAllLayers);

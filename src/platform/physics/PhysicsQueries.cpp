@@ -190,35 +190,66 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, in
     const auto mask = static_cast<std::uint32_t>(layerMask);
     RaycastHit best;
     if (mask != 0) {
-        CollidersHolding(origin, mask, inside_);
-        if (!inside_.empty()) {
-            best = MakeHit(*inside_.front(), origin, -ray.dir, 0, ray.length);
+        // One look into the tree (a cast window, as the whole casts use) for the start and the ray.
+        GatherCastLeaves(std::span<const Vec2>(&origin, 1), ray.dir * ray.length, ray.cast);
+        const b2BroadPhase& tree = world_->GetContactManager().m_broadPhase;
+        Collider* first = nullptr;
+        const b2AABB start = BoxAround(origin, kStartReach);
+        for (std::int32_t id : leaves_) {
+            if (!b2TestOverlap(tree.GetFatAABB(id), start)) continue;
+            b2Fixture* f = static_cast<b2FixtureProxy*>(tree.GetUserData(id))->fixture;
+            Collider* c = ColliderOf(f);
+            // The earliest created collider holding the start is hit at distance 0.
+            if (c == nullptr || !InMask(*c, mask) || (first != nullptr && first->Serial() <= c->Serial()))
+                continue;
+            if (f->TestPoint({origin.x, origin.y})) first = c;
+        }
+        if (first != nullptr) {
+            best = MakeHit(*first, origin, -ray.dir, 0, ray.length);
         } else if (ray.cast) {
-            struct First final : b2RayCastCallback {
-                std::uint32_t mask = 0;
-                Collider* collider = nullptr;
-                b2Vec2 point;
-                b2Vec2 normal;
-                float fraction = 2;
-                float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float t) override {
-                    Collider* c = ColliderOf(f);
-                    if (c == nullptr || !InMask(*c, mask)) return -1;
-                    // Box2D reports in no set order; the nearest wins, then the earlier collider.
-                    if (t < fraction || (t == fraction && c->Serial() < collider->Serial())) {
-                        collider = c;
-                        point = p;
-                        normal = n;
-                        fraction = t;
-                    }
-                    return t;
-                }
-            } first;
-            first.mask = mask;
+            // Box2D's own cast, leaf by leaf in the order its walk meets them: each hit shortens the
+            // ray (and the box a leaf must touch) to itself, a hit at the very start ends it. The
+            // nearest piece wins, then the earlier collider.
             const Vec2 end = origin + ray.dir * ray.length;
-            world_->RayCast(&first, {origin.x, origin.y}, {end.x, end.y});
-            if (first.collider != nullptr) {
-                best = MakeHit(*first.collider, {first.point.x, first.point.y},
-                               {first.normal.x, first.normal.y}, first.fraction * ray.length, ray.length);
+            b2RayCastInput input;
+            input.p1 = {origin.x, origin.y};
+            input.p2 = {end.x, end.y};
+            input.maxFraction = 1.0f;
+            b2Vec2 r = input.p2 - input.p1;
+            r.Normalize();
+            const b2Vec2 v = b2Cross(1.0f, r);
+            const b2Vec2 absV = b2Abs(v);
+            b2AABB segment = SegmentBox(input.p1, input.p2);
+            float fraction = 2;
+            b2Vec2 normal(0.0f, 0.0f);
+            for (std::int32_t id : leaves_) {
+                const b2AABB& fat = tree.GetFatAABB(id);
+                if (!b2TestOverlap(fat, segment)) continue;
+                const b2Vec2 centre = fat.GetCenter();
+                const b2Vec2 extents = fat.GetExtents();
+                const float separation = b2Abs(b2Dot(v, input.p1 - centre)) - b2Dot(absV, extents);
+                if (separation > 0.0f) continue;
+                const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(id));
+                Collider* c = ColliderOf(proxy->fixture);
+                if (c == nullptr || !InMask(*c, mask)) continue;
+                b2RayCastOutput met;
+                if (!proxy->fixture->RayCast(&met, input, proxy->childIndex)) continue;
+                const float t = met.fraction;
+                if (t < fraction || (t == fraction && c->Serial() < first->Serial())) {
+                    first = c;
+                    normal = met.normal;
+                    fraction = t;
+                }
+                if (t == 0.0f) break;
+                input.maxFraction = t;
+                const b2Vec2 reached = input.p1 + t * (input.p2 - input.p1);
+                segment.lowerBound = b2Min(input.p1, reached);
+                segment.upperBound = b2Max(input.p1, reached);
+            }
+            if (first != nullptr) {
+                const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+                best = MakeHit(*first, {point.x, point.y}, {normal.x, normal.y}, fraction * ray.length,
+                               ray.length);
             }
         }
     }
@@ -265,39 +296,115 @@ void PhysicsWorld::RaycastAll(Vec2 origin, Vec2 direction, float distance, int l
                          std::span<std::vector<RaycastHit>>(&hits, 1));
 }
 
+void PhysicsWorld::GatherCastLeaves(std::span<const Vec2> origins, Vec2 reach, bool cast) {
+    const b2BroadPhase& tree = world_->GetContactManager().m_broadPhase;
+    // One look into the world's tree over the area every ray and start test of the rays covers, in
+    // place of two walks of it per ray. The leaves come in the order any walk of the tree meets
+    // them, so each ray sees its pieces in the order its own cast would report them, and the tests
+    // a cast makes of a leaf are made the same way.
+    leaves_.clear();
+    if (origins.empty()) return;
+    b2AABB area = BoxAround(origins.front(), kStartReach);
+    for (Vec2 origin : origins) {
+        area.Combine(BoxAround(origin, kStartReach));
+        if (cast) {
+            const Vec2 end = origin + reach;
+            area.Combine(SegmentBox({origin.x, origin.y}, {end.x, end.y}));
+        }
+    }
+    // A walk that skips the parts of the tree away from a box meets the rest in the same order,
+    // so the leaves a window holds that touch the area are those a walk over the area meets, in
+    // the order it meets them.
+    if (const std::vector<std::int32_t>* window =
+            WindowAround({area.lowerBound.x, area.lowerBound.y}, {area.upperBound.x, area.upperBound.y})) {
+        for (std::int32_t id : *window) {
+            if (b2TestOverlap(tree.GetFatAABB(id), area)) leaves_.push_back(id);
+        }
+    } else {
+        LeafList leaves{leaves_};
+        tree.Query(&leaves, area);
+    }
+}
+
+RaycastHit PhysicsWorld::CastSolid(Vec2 origin, Vec2 direction, float distance, int layerMask,
+                                   bool anySolid) {
+    if (recordCasts_) {
+        // The overlay draws each cast to its nearest hit of any kind: the whole cast answers then.
+        RaycastAllSideBySide(std::span<const Vec2>(&origin, 1), direction, distance, layerMask,
+                             std::span<std::vector<RaycastHit>>(&solidHits_, 1));
+        for (const RaycastHit& h : solidHits_) {
+            if (!h.collider->trigger) return h;
+        }
+        return {};
+    }
+    ResolvePending();
+    const Ray ray = MakeRay(direction, distance);
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    if (mask == 0) return {};
+    // The same leaves, window and tests as the whole cast (RaycastAllSideBySide), so the answer is
+    // its first solid hit; it only keeps the best one met so far instead of every collider's.
+    GatherCastLeaves(std::span<const Vec2>(&origin, 1), ray.dir * ray.length, ray.cast);
+    const b2BroadPhase& tree = world_->GetContactManager().m_broadPhase;
+    auto solid = [mask](const Collider* c) { return c != nullptr && !c->trigger && InMask(*c, mask); };
+    Collider* best = nullptr;
+    RaycastHit hit;
+    const b2AABB start = BoxAround(origin, kStartReach);
+    for (std::int32_t id : leaves_) {
+        if (!b2TestOverlap(tree.GetFatAABB(id), start)) continue;
+        b2Fixture* f = static_cast<b2FixtureProxy*>(tree.GetUserData(id))->fixture;
+        Collider* c = ColliderOf(f);
+        // Colliders holding the start are hit at distance 0; the earliest created comes first.
+        if (!solid(c) || (best != nullptr && best->Serial() <= c->Serial())) continue;
+        if (!f->TestPoint({origin.x, origin.y})) continue;
+        best = c;
+        hit = MakeHit(*c, origin, -ray.dir, 0, ray.length);
+        if (anySolid) return hit;
+    }
+    if (!ray.cast) return hit;
+    const Vec2 end = origin + ray.dir * ray.length;
+    b2RayCastInput input;
+    input.p1 = {origin.x, origin.y};
+    input.p2 = {end.x, end.y};
+    input.maxFraction = 1.0f;
+    b2Vec2 r = input.p2 - input.p1;
+    r.Normalize();
+    const b2Vec2 v = b2Cross(1.0f, r);
+    const b2Vec2 absV = b2Abs(v);
+    const b2AABB segment = SegmentBox(input.p1, input.p2);
+    for (std::int32_t id : leaves_) {
+        const b2AABB& fat = tree.GetFatAABB(id);
+        if (!b2TestOverlap(fat, segment)) continue;
+        const b2Vec2 centre = fat.GetCenter();
+        const b2Vec2 extents = fat.GetExtents();
+        const float separation = b2Abs(b2Dot(v, input.p1 - centre)) - b2Dot(absV, extents);
+        if (separation > 0.0f) continue;
+        const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(id));
+        Collider* c = ColliderOf(proxy->fixture);
+        if (!solid(c)) continue;
+        b2RayCastOutput met;
+        if (!proxy->fixture->RayCast(&met, input, proxy->childIndex)) continue;
+        const float t = met.fraction;
+        const float d = t * ray.length;
+        // Nearest first, then the earlier collider; a collider's piece met first keeps an equal
+        // distance, as the whole cast's list has it.
+        if (best != nullptr && !(d < hit.distance || (d == hit.distance && c->Serial() < best->Serial())))
+            continue;
+        const b2Vec2 point = (1.0f - t) * input.p1 + t * input.p2;
+        best = c;
+        hit = MakeHit(*c, {point.x, point.y}, {met.normal.x, met.normal.y}, d, ray.length);
+        if (anySolid) return hit;
+    }
+    return hit;
+}
+
 void PhysicsWorld::RaycastAllSideBySide(std::span<const Vec2> origins, Vec2 direction, float distance,
                                         int layerMask, std::span<std::vector<RaycastHit>> hits) {
     ResolvePending();
     const Ray ray = MakeRay(direction, distance);
     const auto mask = static_cast<std::uint32_t>(layerMask);
     const b2BroadPhase& tree = world_->GetContactManager().m_broadPhase;
-    // One look into the world's tree over the area every ray and start test of the rays covers, in
-    // place of two walks of it per ray. The leaves come in the order any walk of the tree meets
-    // them, so each ray below sees its pieces in the order its own cast would report them, and
-    // the tests a cast makes of a leaf are made here the same way.
     leaves_.clear();
-    if (mask != 0 && !origins.empty()) {
-        b2AABB area = BoxAround(origins.front(), kStartReach);
-        for (Vec2 origin : origins) {
-            area.Combine(BoxAround(origin, kStartReach));
-            if (ray.cast) {
-                const Vec2 end = origin + ray.dir * ray.length;
-                area.Combine(SegmentBox({origin.x, origin.y}, {end.x, end.y}));
-            }
-        }
-        // A walk that skips the parts of the tree away from a box meets the rest in the same order,
-        // so the leaves a window holds that touch the area are those a walk over the area meets,
-        // in the order it meets them.
-        if (const std::vector<std::int32_t>* window = WindowAround({area.lowerBound.x, area.lowerBound.y},
-                                                                   {area.upperBound.x, area.upperBound.y})) {
-            for (std::int32_t id : *window) {
-                if (b2TestOverlap(tree.GetFatAABB(id), area)) leaves_.push_back(id);
-            }
-        } else {
-            LeafList leaves{leaves_};
-            tree.Query(&leaves, area);
-        }
-    }
+    if (mask != 0) GatherCastLeaves(origins, ray.dir * ray.length, ray.cast);
     for (std::size_t i = 0; i < origins.size() && i < hits.size(); ++i) {
         const Vec2 origin = origins[i];
         std::vector<RaycastHit>& out = hits[i];
@@ -493,6 +600,16 @@ void Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, int laye
     } else {
         hits.clear();
     }
+}
+
+bool Physics2D::RaycastHitsSolid(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w != nullptr && w->CastSolid(origin, direction, distance, layerMask, true).collider != nullptr;
+}
+
+RaycastHit Physics2D::RaycastSolid(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+    PhysicsWorld* w = PhysicsWorld::Current();
+    return w != nullptr ? w->CastSolid(origin, direction, distance, layerMask, false) : RaycastHit{};
 }
 
 RaycastHit Physics2D::Linecast(Vec2 start, Vec2 end, int layerMask) {

@@ -79,6 +79,9 @@ public:
                     std::vector<RaycastHit>& hits);
     void RaycastAllSideBySide(std::span<const Vec2> origins, Vec2 direction, float distance, int layerMask,
                               std::span<std::vector<RaycastHit>> hits);
+    // The first hit of a collider that is no trigger in RaycastAll's answer, or a miss; anySolid:
+    // any such hit, the first met, for a yes or no.
+    RaycastHit CastSolid(Vec2 origin, Vec2 direction, float distance, int layerMask, bool anySolid);
     std::vector<Collider*> OverlapCircleAll(Vec2 center, float radius, int layerMask, bool firstOnly);
     [[nodiscard]] bool TestPoint(const Collider& collider, Vec2 point) const;
     [[nodiscard]] std::vector<DebugOutline> Outlines() const;
@@ -154,6 +157,9 @@ private:
     void TreeChanged() { windowCount_ = 0; }
     // A window of the tree around the area, kept until the tree changes; none when all are used.
     const std::vector<std::int32_t>* WindowAround(const Vec2& low, const Vec2& high);
+    // The leaves near the rays from the origins, each reaching origin + reach (cast: else only
+    // their starts), into leaves_ in the order a walk of the tree meets them.
+    void GatherCastLeaves(std::span<const Vec2> origins, Vec2 reach, bool cast);
     RigidBody* FindBodyFor(const Collider& collider) const;
     // Hangs the collider on a body's list of colliders (none: a fixed collider).
     static void AttachTo(Collider& collider, RigidBody* body);
@@ -205,7 +211,8 @@ private:
     std::vector<b2Fixture*> found_;
     std::vector<b2Fixture*> queried_;  // the queries' own, kept from cast to cast
     std::vector<Collider*> inside_;
-    std::vector<std::int32_t> leaves_;  // tree leaves near rays cast side by side
+    std::vector<std::int32_t> leaves_;   // tree leaves near rays cast side by side
+    std::vector<RaycastHit> solidHits_;  // the solid casts' whole answer while the overlay records
     // The hero and the walkers cast many short rays a step near each other, while the tree is the
     // same: each window holds the leaves a walk of the tree meets over a box a little larger than
     // the casts that asked for it, in the walk's order, for the casts that follow inside it.

@@ -382,6 +382,92 @@ TEST_F(PhysicsQueries, SideBySideCastsSeeCollidersThatCameMovedOrLeftSinceTheLas
     EXPECT_GT(metCart, 3);
 }
 
+TEST_F(PhysicsQueries, SolidCastsAnswerAsTheFirstSolidOfTheWholeCast) {
+    // Coins and zones on the way, a rock and a mist holding starts, a wall of a layer of its own,
+    // and two ledges level with each other, the later one met first by the tree.
+    Box("Coin", {2, 0}, Body::None, true);
+    Box("Wall", {4, 0});
+    Box("Rock", {0, 5}, Body::None, false, {2, 2});
+    Box("Mist", {0, -5}, Body::None, true, {2, 2});
+    Box("Floor", {0, -8});
+    Box("Other", {-4, 0})->layer = 3;
+    Box("LedgeFirst", {0, 10});
+    Box("LedgeSecond", {0.5f, 10}, Body::None, false, {3, 1});
+    Box("Cart", {8, 6}, Body::Kinematic);
+    Steps(2);
+
+    // The whole cast's first solid hit: what the probes and the shadow read before.
+    auto firstSolid = [](Vec2 origin, Vec2 d, float length, int mask) {
+        for (const RaycastHit& h : Physics2D::RaycastAll(origin, d, length, mask)) {
+            if (!h.collider->trigger) return h;
+        }
+        return RaycastHit{};
+    };
+    auto expectSame = [&](Vec2 origin, Vec2 d, float length, int mask) {
+        const RaycastHit want = firstSolid(origin, d, length, mask);
+        const RaycastHit got = Physics2D::RaycastSolid(origin, d, length, mask);
+        EXPECT_EQ(got.collider, want.collider);
+        EXPECT_EQ(got.rigidbody, want.rigidbody);
+        EXPECT_EQ(got.object, want.object);
+        EXPECT_EQ(got.transform, want.transform);
+        EXPECT_EQ(got.point, want.point);
+        EXPECT_EQ(got.normal, want.normal);
+        EXPECT_EQ(got.distance, want.distance);
+        EXPECT_EQ(got.fraction, want.fraction);
+        EXPECT_EQ(Physics2D::RaycastHitsSolid(origin, d, length, mask), want.collider != nullptr);
+        return got;
+    };
+
+    struct Case {
+        const char* what;
+        Vec2 origin;
+        Vec2 direction;
+        float length;
+        int mask;
+        const char* nearest;  // "": no solid hit
+        float distance;
+    };
+    const int notThree = ~(1 << 3);
+    const Case cases[] = {
+        {"a coin in front of the wall", {0, 0}, {1, 0}, 10, kAllLayers, "Wall", 3.5f},
+        {"only the coin within reach", {0, 0}, {1, 0}, 2, kAllLayers, "", 0},
+        {"the wall exactly at the end", {0, 0}, {1, 0}, 3.5f, kAllLayers, "Wall", 3.5f},
+        {"starting inside the rock", {0, 5}, {1, 0}, 10, kAllLayers, "Rock", 0},
+        {"inside the rock, no length", {0, 5}, {1, 0}, 0, kAllLayers, "Rock", 0},
+        {"starting inside the mist, the floor below", {0, -5}, {0, -1}, 10, kAllLayers, "Floor", 2.5f},
+        {"starting inside the mist, nothing else", {0, -5}, {0, -1}, 1, kAllLayers, "", 0},
+        {"the other layer seen", {0, 0}, {-1, 0}, 10, kAllLayers, "Other", 3.5f},
+        {"the other layer left out", {0, 0}, {-1, 0}, 10, notThree, "", 0},
+        {"no layers at all", {0, 5}, {1, 0}, 10, 0, "", 0},
+        {"two ledges level: the earlier made", {0, 8}, {0, 1}, 5, kAllLayers, "LedgeFirst", 1.5f},
+        {"a moving body", {8, 3}, {0, 1}, 5, kAllLayers, "Cart", 2.5f},
+        {"a miss", {20, 20}, {1, 0}, 5, kAllLayers, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RaycastHit got = expectSame(c.origin, c.direction, c.length, c.mask);
+        EXPECT_EQ(got.collider != nullptr ? got.object->name : std::string(), c.nearest);
+        EXPECT_NEAR(got.distance, c.distance, 1e-4);
+    }
+
+    // And everywhere about the scene, every way, so ties and edges the table misses are met too.
+    int met = 0;
+    for (float y = -9; y <= 11; y += 0.25f) {
+        for (float x = -5; x <= 9; x += 0.5f) {
+            for (Vec2 d : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{0.6f, -0.8f}}) {
+                for (float length : {0.0f, 1.0f, 6.0f}) {
+                    for (int mask : {kAllLayers, notThree}) {
+                        SCOPED_TRACE(::testing::Message() << "start (" << x << ", " << y << ") way (" << d.x
+                                                          << ", " << d.y << ") length " << length);
+                        if (expectSame({x, y}, d, length, mask).collider != nullptr) ++met;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(met, 1000);
+}
+
 TEST_F(PhysicsQueries, RaysOfTheLastStepAreKeptForTheOverlay) {
     Box("Box", {2, 0});
     struct Prober final : Component {
