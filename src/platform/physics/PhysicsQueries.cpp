@@ -128,6 +128,41 @@ struct LeafList {
     }
 };
 
+// A segment's walk over a window of the tree's leaves, with the tests Box2D's own walk makes of
+// each leaf: its fat box against the segment's box, then the box's distance from the ray's line.
+// visit(proxy, input) hears each leaf that passes, in the window's order, and answers how far the
+// ray reaches from then on: input.maxFraction to go on as it is, a smaller fraction to shorten the
+// ray (and the box a leaf must touch) to it, as Box2D does after a hit, or below zero to stop.
+template <class Visit>
+void WalkSegment(const b2BroadPhase& tree, const std::vector<std::int32_t>& leaves, Vec2 origin, Vec2 end,
+                 Visit&& visit) {
+    b2RayCastInput input;
+    input.p1 = {origin.x, origin.y};
+    input.p2 = {end.x, end.y};
+    input.maxFraction = 1.0f;
+    b2Vec2 r = input.p2 - input.p1;
+    r.Normalize();
+    const b2Vec2 v = b2Cross(1.0f, r);
+    const b2Vec2 absV = b2Abs(v);
+    b2AABB segment = SegmentBox(input.p1, input.p2);
+    for (std::int32_t id : leaves) {
+        const b2AABB& fat = tree.GetFatAABB(id);
+        if (!b2TestOverlap(fat, segment)) continue;
+        const b2Vec2 centre = fat.GetCenter();
+        const b2Vec2 extents = fat.GetExtents();
+        const float separation = b2Abs(b2Dot(v, input.p1 - centre)) - b2Dot(absV, extents);
+        if (separation > 0.0f) continue;
+        const float reach = visit(*static_cast<const b2FixtureProxy*>(tree.GetUserData(id)), input);
+        if (reach < 0.0f) return;
+        if (reach != input.maxFraction) {
+            input.maxFraction = reach;
+            const b2Vec2 reached = input.p1 + reach * (input.p2 - input.p1);
+            segment.lowerBound = b2Min(input.p1, reached);
+            segment.upperBound = b2Max(input.p1, reached);
+        }
+    }
+}
+
 // How far a cast window reaches past the casts that asked for it, in world units: about what the
 // hero's feelers and a walker's probes span.
 constexpr float kWindowMargin = 2.0f;
@@ -211,43 +246,27 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, in
             // ray (and the box a leaf must touch) to itself, a hit at the very start ends it. The
             // nearest piece wins, then the earlier collider.
             const Vec2 end = origin + ray.dir * ray.length;
-            b2RayCastInput input;
-            input.p1 = {origin.x, origin.y};
-            input.p2 = {end.x, end.y};
-            input.maxFraction = 1.0f;
-            b2Vec2 r = input.p2 - input.p1;
-            r.Normalize();
-            const b2Vec2 v = b2Cross(1.0f, r);
-            const b2Vec2 absV = b2Abs(v);
-            b2AABB segment = SegmentBox(input.p1, input.p2);
             float fraction = 2;
             b2Vec2 normal(0.0f, 0.0f);
-            for (std::int32_t id : leaves_) {
-                const b2AABB& fat = tree.GetFatAABB(id);
-                if (!b2TestOverlap(fat, segment)) continue;
-                const b2Vec2 centre = fat.GetCenter();
-                const b2Vec2 extents = fat.GetExtents();
-                const float separation = b2Abs(b2Dot(v, input.p1 - centre)) - b2Dot(absV, extents);
-                if (separation > 0.0f) continue;
-                const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(id));
-                Collider* c = ColliderOf(proxy->fixture);
-                if (c == nullptr || !InMask(*c, mask)) continue;
-                b2RayCastOutput met;
-                if (!proxy->fixture->RayCast(&met, input, proxy->childIndex)) continue;
-                const float t = met.fraction;
-                if (t < fraction || (t == fraction && c->Serial() < first->Serial())) {
-                    first = c;
-                    normal = met.normal;
-                    fraction = t;
-                }
-                if (t == 0.0f) break;
-                input.maxFraction = t;
-                const b2Vec2 reached = input.p1 + t * (input.p2 - input.p1);
-                segment.lowerBound = b2Min(input.p1, reached);
-                segment.upperBound = b2Max(input.p1, reached);
-            }
+            WalkSegment(tree, leaves_, origin, end,
+                        [&](const b2FixtureProxy& proxy, const b2RayCastInput& input) -> float {
+                            Collider* c = ColliderOf(proxy.fixture);
+                            if (c == nullptr || !InMask(*c, mask)) return input.maxFraction;
+                            b2RayCastOutput met;
+                            if (!proxy.fixture->RayCast(&met, input, proxy.childIndex))
+                                return input.maxFraction;
+                            const float t = met.fraction;
+                            if (t < fraction || (t == fraction && c->Serial() < first->Serial())) {
+                                first = c;
+                                normal = met.normal;
+                                fraction = t;
+                            }
+                            return t == 0.0f ? -1.0f : t;
+                        });
             if (first != nullptr) {
-                const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+                const b2Vec2 p1(origin.x, origin.y);
+                const b2Vec2 p2(end.x, end.y);
+                const b2Vec2 point = (1.0f - fraction) * p1 + fraction * p2;
                 best = MakeHit(*first, {point.x, point.y}, {normal.x, normal.y}, fraction * ray.length,
                                ray.length);
             }
@@ -362,38 +381,23 @@ RaycastHit PhysicsWorld::CastSolid(Vec2 origin, Vec2 direction, float distance, 
     }
     if (!ray.cast) return hit;
     const Vec2 end = origin + ray.dir * ray.length;
-    b2RayCastInput input;
-    input.p1 = {origin.x, origin.y};
-    input.p2 = {end.x, end.y};
-    input.maxFraction = 1.0f;
-    b2Vec2 r = input.p2 - input.p1;
-    r.Normalize();
-    const b2Vec2 v = b2Cross(1.0f, r);
-    const b2Vec2 absV = b2Abs(v);
-    const b2AABB segment = SegmentBox(input.p1, input.p2);
-    for (std::int32_t id : leaves_) {
-        const b2AABB& fat = tree.GetFatAABB(id);
-        if (!b2TestOverlap(fat, segment)) continue;
-        const b2Vec2 centre = fat.GetCenter();
-        const b2Vec2 extents = fat.GetExtents();
-        const float separation = b2Abs(b2Dot(v, input.p1 - centre)) - b2Dot(absV, extents);
-        if (separation > 0.0f) continue;
-        const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(id));
-        Collider* c = ColliderOf(proxy->fixture);
-        if (!solid(c)) continue;
-        b2RayCastOutput met;
-        if (!proxy->fixture->RayCast(&met, input, proxy->childIndex)) continue;
-        const float t = met.fraction;
-        const float d = t * ray.length;
-        // Nearest first, then the earlier collider; a collider's piece met first keeps an equal
-        // distance, as the whole cast's list has it.
-        if (best != nullptr && !(d < hit.distance || (d == hit.distance && c->Serial() < best->Serial())))
-            continue;
-        const b2Vec2 point = (1.0f - t) * input.p1 + t * input.p2;
-        best = c;
-        hit = MakeHit(*c, {point.x, point.y}, {met.normal.x, met.normal.y}, d, ray.length);
-        if (anySolid) return hit;
-    }
+    WalkSegment(
+        tree, leaves_, origin, end, [&](const b2FixtureProxy& proxy, const b2RayCastInput& input) -> float {
+            Collider* c = ColliderOf(proxy.fixture);
+            if (!solid(c)) return input.maxFraction;
+            b2RayCastOutput met;
+            if (!proxy.fixture->RayCast(&met, input, proxy.childIndex)) return input.maxFraction;
+            const float t = met.fraction;
+            const float d = t * ray.length;
+            // Nearest first, then the earlier collider; a collider's piece met first keeps an equal
+            // distance, as the whole cast's list has it.
+            if (best != nullptr && !(d < hit.distance || (d == hit.distance && c->Serial() < best->Serial())))
+                return input.maxFraction;
+            const b2Vec2 point = (1.0f - t) * input.p1 + t * input.p2;
+            best = c;
+            hit = MakeHit(*c, {point.x, point.y}, {met.normal.x, met.normal.y}, d, ray.length);
+            return anySolid ? -1.0f : input.maxFraction;
+        });
     return hit;
 }
 
@@ -426,32 +430,19 @@ void PhysicsWorld::RaycastAllSideBySide(std::span<const Vec2> origins, Vec2 dire
             for (Collider* c : inside_) out.push_back(MakeHit(*c, origin, -ray.dir, 0, ray.length));
             if (ray.cast) {
                 const Vec2 end = origin + ray.dir * ray.length;
-                b2RayCastInput input;
-                input.p1 = {origin.x, origin.y};
-                input.p2 = {end.x, end.y};
-                input.maxFraction = 1.0f;
-                b2Vec2 r = input.p2 - input.p1;
-                r.Normalize();
-                const b2Vec2 v = b2Cross(1.0f, r);
-                const b2Vec2 absV = b2Abs(v);
-                const b2AABB segment = SegmentBox(input.p1, input.p2);
-                for (std::int32_t id : leaves_) {
-                    const b2AABB& fat = tree.GetFatAABB(id);
-                    if (!b2TestOverlap(fat, segment)) continue;
-                    const b2Vec2 centre = fat.GetCenter();
-                    const b2Vec2 extents = fat.GetExtents();
-                    const float separation = b2Abs(b2Dot(v, input.p1 - centre)) - b2Dot(absV, extents);
-                    if (separation > 0.0f) continue;
-                    const auto* proxy = static_cast<const b2FixtureProxy*>(tree.GetUserData(id));
-                    b2RayCastOutput met;
-                    if (!proxy->fixture->RayCast(&met, input, proxy->childIndex)) continue;
-                    Collider* c = ColliderOf(proxy->fixture);
-                    if (c == nullptr || !InMask(*c, mask)) continue;
-                    const float t = met.fraction;
-                    const b2Vec2 point = (1.0f - t) * input.p1 + t * input.p2;
-                    NoteHit(out, *c, {point.x, point.y}, {met.normal.x, met.normal.y}, t * ray.length,
-                            ray.length);
-                }
+                WalkSegment(tree, leaves_, origin, end,
+                            [&](const b2FixtureProxy& proxy, const b2RayCastInput& input) -> float {
+                                b2RayCastOutput met;
+                                if (!proxy.fixture->RayCast(&met, input, proxy.childIndex))
+                                    return input.maxFraction;
+                                Collider* c = ColliderOf(proxy.fixture);
+                                if (c == nullptr || !InMask(*c, mask)) return input.maxFraction;
+                                const float t = met.fraction;
+                                const b2Vec2 point = (1.0f - t) * input.p1 + t * input.p2;
+                                NoteHit(out, *c, {point.x, point.y}, {met.normal.x, met.normal.y},
+                                        t * ray.length, ray.length);
+                                return input.maxFraction;
+                            });
             }
             SortHits(out);
         }
